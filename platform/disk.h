@@ -1,0 +1,80 @@
+#pragma once
+// DOS paths on drive letters, each drive mapped to a host folder. Every operation answers with a
+// condition number (0 = done). No path, however written, reaches outside the mapped folders.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum Attribute : uint8_t {
+    kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kVolume = 0x08, kDirectory = 0x10,
+    kArchive = 0x20,
+};
+
+struct DirEntry {
+    std::string name;  // as stored on the host (the DOS name the programs see)
+    uint8_t attributes = 0;
+    uint64_t size = 0;
+};
+
+// A floppy drive's state, as the BIOS disk service reports it.
+enum class FloppyState { Ready, NotFormatted, WriteProtected, NotReady };
+
+struct DriveMap {
+    char letter;           // 'A'..'Z'
+    std::string hostPath;  // host folder
+    bool floppy = false;
+    uint64_t capacity = 0;  // floppies: bytes of a diskette (free space is bounded by it)
+    FloppyState state = FloppyState::Ready;
+};
+
+class Disk {
+public:
+    explicit Disk(std::vector<DriveMap> drives, char currentDrive = 'C');
+
+    // Whole-file access. Writes replace the file atomically (beside, flush, rename): a failed
+    // write leaves the old file byte for byte; a full disk is kDiskFull.
+    int ReadFile(std::string_view path, std::string& contents) const;
+    int WriteFile(std::string_view path, std::string_view contents);
+    int AppendFile(std::string_view path, std::string_view contents);
+    int Delete(std::string_view path);
+    int Copy(std::string_view from, std::string_view to);  // in 8192-byte blocks
+    bool Exists(std::string_view path) const;  // file or directory, every attribute
+
+    // Wildcards with DOS 8.3 rules ("*.gdt" matches A.GDT, not A.GDTX). Every attribute is
+    // found; directories only when kDirectory is asked for. Directory order (sorted by host
+    // name, so that it is stable).
+    int List(std::string_view pattern, std::vector<DirEntry>& entries,
+             uint8_t attributes = kReadOnly | kHidden | kSystem | kArchive) const;
+
+    int GetAttributes(std::string_view path, uint8_t& attributes) const;
+    int SetAttributes(std::string_view path, uint8_t attributes);
+    int FreeSpace(char drive, uint64_t& bytes) const;
+
+    int MakeDir(std::string_view path);
+    int RemoveDir(std::string_view path);
+    int ChangeDir(std::string_view path);  // the current directory of the path's drive
+    int SetDrive(char drive);              // kDiskNotReady-free: 0, or kIllegalFunctionCall
+    char currentDrive() const { return current_; }
+    std::string CurrentDir(char drive) const;  // "\HMGOLF" style, from the root
+
+    // The host path a DOS path names, or a condition (tests and tools only).
+    int HostPath(std::string_view path, std::string& hostPath) const;
+
+    const DriveMap* Drive(char letter) const;
+    DriveMap* Drive(char letter);
+
+private:
+    std::vector<DriveMap> drives_;
+    char current_;
+    std::map<char, std::string> currentDirs_;
+};
+
+// The BIOS disk service for drives A (0) and B (1): 0 ok, 2 not formatted, 3 write-protected,
+// 80h not ready, from the state of the drive's folder.
+int FloppyStatus(const Disk& disk, int drive);
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The BIOS keyboard buffer: (character, scan code) pairs; extended keys have character 0.
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+namespace platform {
+
+enum class ScanCode : uint8_t {
+    Esc = 1, Backspace = 14, Tab = 15, Q = 16, E = 18, R = 19, Enter = 28, C = 46, S = 31,
+    P = 25, Space = 57,
+    F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68,
+    Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81,
+    Ins = 82, Del = 83, F11 = 133, F12 = 134, AltF1 = 104, CtrlPgUp = 132,
+};
+
+struct Key {
+    uint8_t character = 0;  // 0 for an extended key
+    uint8_t scan = 0;
+    bool extended() const { return character == 0 || character == 0xE0; }
+};
+
+class Keyboard {
+public:
+    void Push(Key key);                // the backend's side; a full buffer (15 keys) drops it
+    std::optional<Key> Take();         // never waits
+    bool Pending() const { return !buffer_.empty(); }
+    void Flush() { buffer_.clear(); }
+
+    // The lock state of the BIOS status byte. Once the programs switch the locks off, the
+    // machine ignores the host's locks when it turns presses into characters.
+    bool numLock = false;
+    bool capsLock = false;
+
+private:
+    std::deque<Key> buffer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// The machine's settings file in the home: drive folders, floppy states and capacities,
+// printer sink, window scale.
+#include <string>
+#include <vector>
+
+#include "platform/disk.h"
+
+namespace platform {
+
+struct Settings {
+    std::string home;                 // host folder
+    std::vector<DriveMap> drives;     // C -> home/drive_c, A -> home/floppy_a, B -> home/floppy_b
+    std::string printerFile;          // default home/printer.txt
+    std::string printerCommand;       // when set (e.g. "lp"), output is piped to it
+    int windowScale = 0;              // 0: fit the desktop
+};
+
+// The default home: $HOLLOWMERE_HOME, else $XDG_DATA_HOME/hollowmere, else
+// ~/.local/share/hollowmere. The settings a home gets when it has no settings file.
+std::string DefaultHome();
+Settings DefaultSettings(const std::string& home);
+// Reads home/hollowmere.ini over the defaults. False with a message naming the bad line.
+bool LoadSettings(const std::string& home, Settings& settings, std::string& error);
+bool SaveSettings(const Settings& settings, std::string& error);
+
+}  // namespace platform
