@@ -1,0 +1,26 @@
+#pragma once
+// Label boxes: text in one colour on a filled bar of another. The two remembered colours belong
+// to the caller (one record per program run), set only through SetLabelColours.
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace ui {
+
+struct LabelColours {
+    int LabelForeground = 0;
+    int LabelBackground = 0;
+};
+
+void SetLabelColours(LabelColours& colours, int foreground, int background);
+
+// Prints text at the text cursor in LabelForeground on a bar of LabelBackground. A text ending
+// in "|" moves the cursor to column 1 of the next row afterwards; a text that would pass the
+// right edge of the screen is cut there. The text colour is LabelForeground afterwards.
+// LabelBox: 8x14 cells, 80 columns (mode 9); LabelBoxWide: 8x8 cells, 80 columns (mode 8);
+// LabelBoxNarrow: 8x8 cells, 40 columns (mode 7).
+void LabelBox(platform::Machine& m, const LabelColours& colours, std::string_view text);
+void LabelBoxWide(platform::Machine& m, const LabelColours& colours, std::string_view text);
+void LabelBoxNarrow(platform::Machine& m, const LabelColours& colours, std::string_view text);
+
+}  // namespace ui
