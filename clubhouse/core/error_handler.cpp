@@ -1,0 +1,34 @@
+#include "clubhouse/core/error_handler.h"
+
+#include <string>
+
+#include "platform/machine.h"
+#include "shared/record/items.h"
+
+namespace clubhouse {
+
+void HandleError(platform::Machine& m, int code) {
+    switch (code) {
+        case platform::kIllegalFunctionCall:
+            m.screen.Locate(25, 1);
+            return;
+        case platform::kFileNotFound: {
+            // The play engine must not find a hand-off of an earlier round: the file is
+            // written empty and then removed, as the game has always done.
+            std::string line;
+            for (int i = 0; i < 16; ++i) record::WriteInt(line, 0);
+            record::EndLine(line);
+            m.disk.WriteFile("SYSTEM.CQM", line);
+            m.disk.Delete("SYSTEM.CQM");
+            m.screen.Print("", true);
+            m.screen.Print("No files on record.", true);
+            m.EndProgram(0);
+        }
+        case platform::kDiskNotReady:
+            m.EndProgram(0);
+        default:
+            return;
+    }
+}
+
+}  // namespace clubhouse

@@ -1,0 +1,27 @@
+#pragma once
+// The clubhouse program: start-up, then the dispatcher until Tee Off, a confirmed quit or an
+// error ends it (each unwinds by platform::ProgramExit).
+#include <string>
+#include <vector>
+
+#include "clubhouse/core/session.h"
+
+namespace platform {
+class Machine;
+}
+
+namespace clubhouse {
+
+int Hmg75(platform::Machine& m, const std::vector<std::string>& args);
+
+// Start-up steps 2-10 on a fresh session; returns the dispatcher's first state (the Signpost
+// for a pending resume request, else the title).
+State StartUp(platform::Machine& m, Session& s);
+
+// The loop of the five states, from `first`. Returns only by unwinding.
+[[noreturn]] void RunDispatcher(platform::Machine& m, Session& s, State first);
+
+// What follows the Signpost for the word it returned (loads "teeoff" where the word asks).
+State AfterSignpost(platform::Machine& m, Session& s);
+
+}  // namespace clubhouse

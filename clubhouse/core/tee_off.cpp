@@ -1,0 +1,47 @@
+#include "clubhouse/core/tee_off.h"
+
+#include "clubhouse/core/course_table.h"
+#include "clubhouse/core/error_handler.h"
+#include "clubhouse/core/hole_handicaps.h"
+#include "platform/machine.h"
+#include "shared/layouts/handicap_hdc.h"
+#include "shared/layouts/hole_average_hav.h"
+#include "shared/layouts/hole_stats_avg.h"
+#include "shared/layouts/system_cqm.h"
+
+namespace clubhouse {
+
+void PrepareHoleHandicaps(platform::Machine& m, record::RoundRecord& round) {
+    Check(m, layouts::ReadHoleAverage(m.disk, round.CourseAverageFile, round));
+    if (round.HoleAverage(19) > 10) {
+        for (int h = 1; h <= 18; ++h) {
+            layouts::HoleStats stats;
+            stats.Value(3) = round.HoleAverage(h);  // kept when the file is short
+            const std::string file =
+                layouts::HoleStatsFileName(round.InstallDrive, round.HoleTableA(h));
+            Check(m, layouts::ReadHoleStats(m.disk, file, stats));
+            round.HoleAverage(h) = stats.Value(3);
+        }
+        Check(m, layouts::WriteHoleAverage(m.disk, round.CourseAverageFile, round));
+    }
+    const std::string handicaps = layouts::HandicapFileName(round.CourseAverageFile);
+    Check(m, layouts::ReadHandicap(m.disk, handicaps, round));
+    round.CourseRating = round.HoleHandicap(19);
+    if (HandicapsFromAverages(round)) ComputeHoleHandicaps(round);
+}
+
+void TeeOff(platform::Machine& m, Session& s) {
+    record::RoundRecord& round = s.round;
+    Check(m, LookUpCourseTag(m, round.CourseName, round.CourseTag));
+    if (round.ActiveRound.empty() || round.ActiveRound == "teeoff") round.ActiveRound = "current";
+
+    MarkRoundOver(round);
+    PrepareHoleHandicaps(m, round);
+    Check(m, layouts::WriteSystemCqm(m.disk, layouts::kHandOffFile, round));
+
+    m.screen.Clear();
+    m.screen.SetTextColour(7, 0);
+    m.StartProgram("links75");
+}
+
+}  // namespace clubhouse

@@ -1,0 +1,22 @@
+#pragma once
+// Tee Off: the round handed to the play engine in SYSTEM.CQM, then the play engine started in
+// place of the clubhouse.
+#include "clubhouse/core/session.h"
+
+namespace platform {
+class Machine;
+}
+
+namespace clubhouse {
+
+// Hole averages from the course's hole-average file, refreshed from the hole statistics files
+// when value 19 is above 10 (the hole-average file is then rewritten); the hole handicaps and
+// `CourseRating` from the "HDC" file, recomputed for codes 0 and 2. A missing file ends the
+// program through the central handler ("No files on record.").
+void PrepareHoleHandicaps(platform::Machine& m, record::RoundRecord& round);
+
+// The whole hand-off: `CourseTag` from ftable.crx, the round name ("current" for an empty one or
+// the template "teeoff"), round over, hole handicaps, SYSTEM.CQM, and links75 started.
+[[noreturn]] void TeeOff(platform::Machine& m, Session& s);
+
+}  // namespace clubhouse

@@ -1,0 +1,141 @@
+#include "clubhouse/stats/saved_rounds.h"
+
+#include <algorithm>
+#include <string>
+
+#include "clubhouse/core/course_table.h"
+#include "clubhouse/stats/file_lists.h"
+#include "clubhouse/stats/round_name.h"
+#include "clubhouse/ui/prompts.h"
+#include "platform/machine.h"
+#include "shared/layouts/player_stem.h"
+#include "shared/layouts/saved_round_gdt.h"
+
+namespace clubhouse {
+
+namespace {
+
+void Show(platform::Machine& m, int row, int column, std::string_view text) {
+    m.screen.Locate(row, column);
+    m.screen.Print(text);
+}
+
+void RefuseName(platform::Machine& m) {
+    Show(m, 9, 29, "No requested files exist.");
+    m.speaker.Beep();
+    m.Pause(5);
+    m.keyboard.Flush();
+}
+
+void Load(platform::Machine& m, record::RoundRecord& round, bool pick) {
+    std::string name;
+    if (pick) {
+        Show(m, 4, 29, "- Load a previous round -");
+        Show(m, 5, 28, "Select a round,press Enter.");
+        Show(m, 6, 30, "Esc = exit to Signpost.");
+        name = PickFile(m, layouts::SavedRoundPath(round.InstallDrive) + "*.gdt");
+        if (name == " ") return;
+    } else {
+        name = round.ActiveRound;
+    }
+    if (name.empty()) {
+        m.screen.Clear();
+        Show(m, 7, 13, " Exit Load without Loading");
+        m.Pause(2);
+        return;
+    }
+    if (!SafeRoundName(name)) {
+        RefuseName(m);
+        return;
+    }
+    // A missing or short file keeps the values it could not give. The name the file was found
+    // under is the round's name, whatever name the file holds (a copied file keeps its old one).
+    layouts::ReadSavedRound(m.disk, layouts::SavedRoundFile(round.InstallDrive, name), round);
+    round.ActiveRound = name;
+    LookUpCourseTag(m, round.CourseName, round.CourseTag);
+
+    for (int p = 1; p <= 4; ++p) round.FinishMark(p) = "T";
+    round.RoundOver = 0;
+    if (round.StartHole < 19) {
+        round.HoleFinished = 0;
+    } else {
+        round.HoleFinished = -1;
+        round.StartHole = 18;
+    }
+    round.RoundFileMode = "Load";
+    m.screen.Clear();
+}
+
+void Write(platform::Machine& m, record::RoundRecord& round) {
+    std::optional<record::Int> startHole;
+    if (round.HoleFinished != 0) startHole = 19;  // the record keeps 18
+    layouts::WriteSavedRound(m.disk, layouts::SavedRoundFile(round.InstallDrive, round.ActiveRound),
+                             round, startHole);
+}
+
+void AskAndSave(platform::Machine& m, record::RoundRecord& round) {
+    Show(m, 4, 34, "- Save Round -");
+    Show(m, 6, 29, "Please, enter round name");
+    Show(m, 9, 37, "--------");
+    Show(m, 11, 26, "Press Esc to return to Signpost");
+    m.screen.Locate(8, 37);
+    const RoundNameEntry entry = EnterRoundName(m, 8);
+    if (entry.aborted) return;
+    if (entry.name.empty()) {
+        Show(m, 15, 30, "Exit Save without saving");
+        m.Pause(2);
+        return;
+    }
+    const std::string path = layouts::SavedRoundFile(round.InstallDrive, entry.name);
+    if (m.disk.Exists(path)) {
+        Show(m, 6, 27, "File exists. Overwrite?    ");
+        const std::string answer = ui::YesNoPrompt(m, 6, 51, "n");
+        if (answer != "y" && answer != "Y") return;
+    }
+    round.ActiveRound = entry.name;
+    Write(m, round);
+}
+
+}  // namespace
+
+bool SafeRoundName(std::string_view name) {
+    if (name.empty() || name.size() > 8) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const NameChar kind = ClassifyNameChar(static_cast<unsigned char>(c));
+        return kind == NameChar::Letter || kind == NameChar::LaterOnly;
+    });
+}
+
+void UpdateSurplusTally(record::RoundRecord& round) {
+    const int players = std::clamp<int>(round.PlayerCount, 0, 4);
+    for (int p = 1; p <= players; ++p) {
+        int surplus = 0;
+        for (int k = 1; k <= 8; ++k) {
+            if (round.Characteristics(p, k) == 1) ++surplus;
+            if (round.Characteristics(p, k) == 3) --surplus;
+        }
+        if (surplus > round.RoundTallies(p, 9)) {
+            round.RoundTallies(p, 9) = static_cast<record::Int>(surplus);
+        }
+    }
+}
+
+void SaveOrLoadRound(platform::Machine& m, record::RoundRecord& round) {
+    UpdateSurplusTally(round);
+    const std::string mode = round.RoundFileMode;
+    if (mode == "ll" || mode == "l") {
+        Load(m, round, mode == "ll");
+    } else if (mode == "autosave") {
+        Show(m, 25, 2, "Saving...");
+        if (!SafeRoundName(round.ActiveRound)) {
+            RefuseName(m);
+            return;
+        }
+        Write(m, round);
+    } else if (mode == "s") {
+        AskAndSave(m, round);
+        m.screen.Clear();
+    }
+}
+
+}  // namespace clubhouse

@@ -1,0 +1,185 @@
+#include "clubhouse/stats/startup_update.h"
+
+#include <algorithm>
+#include <string>
+
+#include "clubhouse/stats/best_rounds_merge.h"
+#include "clubhouse/stats/round_name.h"
+#include "clubhouse/ui/prompts.h"
+#include "platform/machine.h"
+#include "shared/layouts/player_stem.h"
+#include "shared/layouts/saved_round_gdt.h"
+
+namespace clubhouse {
+
+namespace {
+
+int Players(const layouts::RoundResult& r) { return std::clamp<int>(r.PlayerCount, 0, 4); }
+
+bool AddedDuringRound(const layouts::RoundResult& r, int p) { return r.RoundTallies(p, 10) == -1; }
+
+void Show(platform::Machine& m, int row, int column, std::string_view text) {
+    m.screen.Locate(row, column);
+    m.screen.Print(text);
+}
+
+// The round tables of the set-up record, as the round left them.
+void FillRoundTables(const layouts::RoundResult& r, record::RoundRecord& round) {
+    round.RoundStats = r.RoundStats;
+    round.RoundTallies = r.RoundTallies;
+    for (int p = 1; p <= 4; ++p) {
+        round.RunningToPar(p, 18) = r.RunningToPar18(p);
+        round.TotalScore(p) = r.TotalScore(p);
+        round.PlayerName(p) = r.PlayerName(p);
+    }
+}
+
+bool SomeoneQualifies(const layouts::RoundResult& r, const layouts::BestRoundsList& list) {
+    for (int p = 1; p <= Players(r); ++p) {
+        if (!AddedDuringRound(r, p) && QualifiesForBestRounds(list, r.RunningToPar18(p))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Unnamed(const std::string& round) { return round.empty() || round == "current"; }
+
+// One best-rounds list: the offer when the round is unnamed, then every qualifying player.
+void MergeBestRounds(platform::Machine& m, Session& s, const layouts::RoundResult& r,
+                     const std::string& file, bool& declined) {
+    layouts::BestRoundsList list;
+    layouts::ReadBestRounds(m.disk, file, list);  // missing: fifteen empty slots
+    if (Unnamed(s.round.ActiveRound) && SomeoneQualifies(r, list) && !declined) {
+        declined = !OfferToNameRound(m, s);
+    }
+    for (int p = 1; p <= Players(r); ++p) {
+        if (AddedDuringRound(r, p) || !QualifiesForBestRounds(list, r.RunningToPar18(p))) continue;
+        EnterBestRound(list, BestEntryFor(r, p, s.round.ActiveRound));
+    }
+    layouts::WriteBestRounds(m.disk, file, list);
+}
+
+}  // namespace
+
+bool RoundCounts(const layouts::RoundResult& result) {
+    return result.PlayerCount > 0 && result.RoundStats(1, 18) == 1;
+}
+
+void AddRoundToStats(const layouts::RoundResult& r, int p, layouts::PlayerStats& stats) {
+    auto cell = [&](int c) { return static_cast<record::Real>(r.RoundStats(p, c)); };
+    auto& st = stats.Stat;
+    st(1) += static_cast<record::Real>(r.TotalScore(p));
+    st(2) += static_cast<record::Real>(r.RunningToPar18(p));
+    st(3) += 1;
+    st(4) += cell(3) / 1000;
+    st(5) += cell(4);
+    st(6) += cell(5);
+    st(7) += cell(6);
+    st(8) += cell(14);
+    st(9) += 18;
+    st(10) += cell(9);
+    st(11) += cell(10);
+    st(12) += cell(13);
+    st(13) += cell(14);
+    st(14) += cell(16) + cell(17);
+    st(15) += 18;
+    st(16) += cell(16);
+    st(17) += cell(17);
+}
+
+layouts::BestRoundEntry BestEntryFor(const layouts::RoundResult& r, int p,
+                                     const std::string& activeRound) {
+    layouts::BestRoundEntry e;
+    e.BestScore = r.RunningToPar18(p);
+    e.BestStrokes = r.TotalScore(p);
+    e.BestTee = r.TeeChoice;
+    e.BestPin = r.PinChoice;
+    e.BestPlayer = r.PlayerName(p);
+    e.BestCourse = r.CourseName;
+    e.BestDate = r.RoundDate;
+    e.BestRound = activeRound == "current" ? "" : activeRound;
+    bool aided = r.RoundTallies(p, 10) != 0;
+    for (int t = 1; t <= 7; ++t) aided = aided || r.RoundTallies(p, t) != 0;
+    e.BestClean = aided ? 0 : -1;
+    e.BestSurplus = r.RoundTallies(p, 9);
+    return e;
+}
+
+bool OfferToNameRound(platform::Machine& m, Session& s) {
+    auto& screen = m.screen;
+    screen.SelectMode(platform::kMode640x350);
+    screen.ApplyPalette(s.NormalPalette);
+    for (;;) {
+        screen.Clear();
+        screen.SetTextColour(15);
+        Show(m, 3, 2, "Congratulations:");
+        Show(m, 5, 2, "Your round includes one of the best scores of all time;");
+        Show(m, 6, 2, "however, it has not been named.");
+        Show(m, 8, 2, "Would you like to name this round?");
+        if (ui::YesNoPrompt(m, 8, 37, "y") == "n") return false;
+        for (;;) {
+            screen.SetTextColour(15);
+            Show(m, 10, 2, "Enter name of round (Esc to abort). ");
+            const RoundNameEntry entry = EnterRoundName(m, 8);
+            if (entry.aborted) break;  // clear and ask the yes/no question again
+            if (entry.name.empty()) continue;
+            const std::string file = layouts::SavedRoundFile(s.round.InstallDrive, entry.name);
+            if (m.disk.Exists(file)) {
+                screen.SetTextColour(15);
+                Show(m, 12, 2, "File exists. Overwrite?");
+                const std::string answer = ui::YesNoPrompt(m, 12, 26, "n");
+                if (answer != "y" && answer != "Y") {
+                    screen.Clear();
+                    continue;
+                }
+            }
+            s.round.ActiveRound = entry.name;
+            s.RoundNamed = -1;
+            return true;
+        }
+    }
+}
+
+void UpdateCumulativeStats(platform::Machine& m, Session& s) {
+    const std::string data = layouts::DataPath(s.round.InstallDrive);
+    const std::string resultFile = data + std::string(layouts::kRoundResultFile);
+    layouts::RoundResult result;
+    const int rc = layouts::ReadCumstats(m.disk, resultFile, result);
+    if (rc == platform::kFileNotFound) {
+        s.round.ActiveRound = "current";
+        return;  // nothing to merge
+    }
+    // A damaged file merges nothing: a round read only in part would corrupt the statistics.
+    const bool whole = rc == 0;
+    if (whole) {
+        s.round.ActiveRound = result.RoundName;
+        FillRoundTables(result, s.round);
+    } else {
+        result.PlayerCount = 0;
+    }
+
+    if (whole && RoundCounts(result)) {
+        s.StatsMerged = -1;
+        for (int p = 1; p <= Players(result); ++p) {
+            if (AddedDuringRound(result, p)) continue;
+            const std::string file =
+                layouts::PlayerStsPath(s.round.InstallDrive, result.PlayerName(p));
+            layouts::PlayerStats stats;
+            layouts::ReadPlayerSts(m.disk, file, stats);  // missing: eighteen zeros
+            AddRoundToStats(result, p, stats);
+            layouts::WritePlayerSts(m.disk, file, stats);
+        }
+        bool declined = false;
+        MergeBestRounds(m, s, result, data + std::string(layouts::kAllCoursesBestRounds), declined);
+        MergeBestRounds(m, s, result, data + layouts::CourseBestRoundsName(result.CourseName),
+                        declined);
+    }
+
+    if (result.PlayerCount == 0) s.round.ActiveRound = "current";
+    result.RoundName = s.round.ActiveRound;
+    // The emptied form keeps the same round from being merged twice.
+    layouts::WriteEmptiedCumstats(m.disk, resultFile, result);
+}
+
+}  // namespace clubhouse

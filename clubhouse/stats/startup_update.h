@@ -1,0 +1,34 @@
+#pragma once
+// The start-up statistics update: the round the play engine left in cumstats.dat is merged into
+// each player's statistics file and both best-rounds lists, once; the file is then emptied.
+#include "clubhouse/core/session.h"
+#include "shared/layouts/best_rounds.h"
+#include "shared/layouts/cumstats_dat.h"
+#include "shared/layouts/player_sts.h"
+
+namespace platform {
+class Machine;
+}
+
+namespace clubhouse {
+
+// Merges cumstats.dat (when it exists and reads whole) and writes it back emptied. Sets
+// `StatsMerged` when a round counted and `RoundNamed` when the player named it; `ActiveRound`
+// becomes the round's name ("current" when there was none to merge).
+void UpdateCumulativeStats(platform::Machine& m, Session& s);
+
+// A round counts only with players and when it began on hole 1 (cell 18 of player 1 is 1).
+bool RoundCounts(const layouts::RoundResult& result);
+
+// Adds player p's round to his running sums.
+void AddRoundToStats(const layouts::RoundResult& result, int p, layouts::PlayerStats& stats);
+
+// The best-rounds entry of player p.
+layouts::BestRoundEntry BestEntryFor(const layouts::RoundResult& result, int p,
+                                     const std::string& activeRound);
+
+// The offer to name a round that made a best-rounds list. False when the player declined ("n");
+// true otherwise, with `ActiveRound` and `RoundNamed` set when a name was taken.
+bool OfferToNameRound(platform::Machine& m, Session& s);
+
+}  // namespace clubhouse

@@ -1,0 +1,27 @@
+#include "launcher/hmgstart.h"
+
+#include <cctype>
+#include <string>
+
+#include "platform/machine.h"
+#include "shared/record/reader.h"
+
+namespace launcher {
+
+int Hmgstart(platform::Machine& m, const std::vector<std::string>&) {
+    m.screen.Clear();
+    std::string contents;
+    if (m.disk.ReadFile("drives.drv", contents) != 0) return 1;
+    record::Reader in(contents);
+    std::string sourceDrive, installDrive;
+    if (in.ReadText(sourceDrive) != 0 || in.ReadText(installDrive) != 0) return 1;
+    if (installDrive.empty() || !std::isalpha(static_cast<unsigned char>(installDrive[0]))) {
+        return 1;
+    }
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(installDrive[0])));
+    if (m.disk.SetDrive(drive) != 0) return 1;
+    if (m.disk.ChangeDir(std::string(1, drive) + ":\\hmgolf") != 0) return 1;
+    m.StartProgram("hmg75");
+}
+
+}  // namespace launcher

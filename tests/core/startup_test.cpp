@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clubhouse/core/hmg75.h"
+#include "shared/layouts/course_crs.h"
+#include "shared/layouts/course_scr.h"
+#include "shared/layouts/handicap_hdc.h"
+#include "shared/layouts/hole_average_hav.h"
+#include "shared/layouts/saved_round_gdt.h"
+#include "shared/layouts/startup_sdt.h"
+#include "shared/layouts/system_cqm.h"
+#include "tests/support/core_fixture.h"
+
+namespace {
+
+bool Shows(const core_test::Rig& rig, const std::string& text) {
+    return rig.Screen().find(text) != std::string::npos;
+}
+
+// One course "Test Course" with its entry, card, hole-average and "HDC" files.
+void InstallCourse(core_test::Rig& rig) {
+    auto& disk = rig.m().disk;
+    layouts::WriteCourseCrs(disk, "test.crs", {"Test Course", "TESTCRS.HAV", "TESTCRS.scr", "C"});
+    record::RoundRecord card;
+    for (int h = 1; h <= 18; ++h) {
+        card.Par(h) = 4;
+        card.CardHandicap(h) = static_cast<record::Int>(h);
+        card.HoleTableA(h) = static_cast<record::Int>(100 + h);
+        card.HoleAverage(h) = 4 + static_cast<float>(h) / 20;
+        card.HoleHandicap(h) = static_cast<float>(h);
+    }
+    card.CardRating = 71.5f;
+    card.PrevailingWindLabel = "West";
+    card.HoleAverage(19) = 5;
+    card.HoleAverage(20) = 2;
+    card.HoleHandicap(19) = 72.5f;
+    layouts::WriteCourseScr(disk, "C:\\hmgolf\\d\\TESTCRS.scr", card, false);
+    layouts::WriteHoleAverage(disk, "C:\\hmgolf\\d\\TESTCRS.HAV", card);
+    layouts::WriteHandicap(disk, "C:\\hmgolf\\d\\TESTCRS.HDC", card);
+}
+
+TEST(StartUp, ResumeRequestLeadsToTheSignpostOnceThenTheTitle) {
+    core_test::Rig rig;
+    rig.Install(/*resumePending=*/true, "current");
+
+    const core_test::Outcome first = rig.Run(clubhouse::Hmg75);
+    EXPECT_TRUE(first.scriptEnded);
+    EXPECT_TRUE(Shows(rig, "SIGNPOST")) << rig.Screen();
+    EXPECT_TRUE(Shows(rig, "Round:   current"));
+    // Rewritten at once: not pending, the round name unchanged.
+    EXPECT_EQ(rig.Get("START.SDT"), " 7  0 \r\n\"current\"\r\n");
+
+    const core_test::Outcome second = rig.Run(clubhouse::Hmg75);
+    EXPECT_TRUE(second.scriptEnded);
+    EXPECT_TRUE(Shows(rig, "HOLLOWMERE")) << rig.Screen();
+    EXPECT_FALSE(Shows(rig, "SIGNPOST"));
+}
+
+TEST(StartUp, NegativeClockFactorTakesTheDefaultAndTheBirdChirp) {
+    struct Case {
+        float stored;
+        float expected;
+        int chirp;
+    };
+    for (const Case c : {Case{-1, 1.5f, -1}, Case{0, 0, 0}, Case{2.25f, 2.25f, 0}}) {
+        SCOPED_TRACE(c.stored);
+        core_test::Rig rig;
+        rig.Install();
+        record::RoundRecord r;
+        layouts::ReadStartupSdt(rig.m().disk, layouts::kStartupFile, r);
+        r.ClockFactor = c.stored;
+        r.BirdChirp = 0;
+        layouts::WriteStartupSdt(rig.m().disk, layouts::kStartupFile, r);
+
+        clubhouse::Session s;
+        EXPECT_EQ(clubhouse::StartUp(rig.m(), s), clubhouse::State::Title);
+        EXPECT_FLOAT_EQ(s.round.ClockFactor, c.expected);
+        EXPECT_EQ(s.round.BirdChirp, c.chirp);
+        EXPECT_EQ(s.round.PlayerName(1), "Ann");
+        EXPECT_EQ(s.round.ActiveRound, "current");
+    }
+}
+
+TEST(StartUp, MissingStartFileEndsWithNoFilesOnRecord) {
+    for (const char* missing : {"drives.drv", "STARTUP.SDT", "START.SDT"}) {
+        SCOPED_TRACE(missing);
+        core_test::Rig rig;
+        rig.Install();
+        rig.m().disk.Delete(missing);
+        const core_test::Outcome out = rig.Run(clubhouse::Hmg75);
+        EXPECT_TRUE(out.exited);
+        EXPECT_TRUE(Shows(rig, "No files on record.")) << rig.Screen();
+        EXPECT_FALSE(rig.Has("SYSTEM.CQM"));
+    }
+}
+
+TEST(Dispatcher, CourseSetUpAndTeeOffHandTheRoundToThePlayEngine) {
+    // Title (a key), course list (Enter on the only course), Signpost (t).
+    core_test::Rig rig("Space Enter t");
+    rig.Install();
+    InstallCourse(rig);
+
+    const core_test::Outcome out = rig.Run(clubhouse::Hmg75);
+    ASSERT_TRUE(out.exited) << rig.Screen();
+    EXPECT_EQ(out.next, "links75");
+    EXPECT_TRUE(rig.Has("ftable.crx"));
+    EXPECT_TRUE(rig.Has("C:\\hmgolf\\g\\teeoff.GDT")) << "the set-up template is saved";
+
+    record::RoundRecord sent;
+    ASSERT_EQ(layouts::ReadSystemCqm(rig.m().disk, layouts::kHandOffFile, sent), 0);
+    EXPECT_EQ(sent.CourseName, "Test Course");
+    EXPECT_EQ(sent.ActiveRound, "current");
+    EXPECT_EQ(sent.StepWord, "t");
+    EXPECT_EQ(sent.PlayerName(1), "Ann");
+    EXPECT_EQ(sent.Par(5), 4);
+    EXPECT_FLOAT_EQ(sent.CourseRating, 72.5f);
+    EXPECT_EQ(sent.RoundStats(1, 18), 1) << "the round began on hole 1";
+    // Code 2: hole 9 has the highest front-nine average and gets index 1.
+    EXPECT_FLOAT_EQ(sent.HoleHandicap(9), 1);
+}
+
+TEST(Dispatcher, QuitFromTheSignpostEndsTheProgram) {
+    core_test::Rig rig("Alt+Q y");
+    rig.Install(true, "current");
+    const core_test::Outcome out = rig.Run(clubhouse::Hmg75);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(out.next, "");
+}
+
+}  // namespace
