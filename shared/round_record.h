@@ -122,4 +122,16 @@ struct RoundRecord {
     bool operator==(const RoundRecord&) const = default;
 };
 
+// The installation settings of drives.drv, kept while a program runs.
+struct InstallSettings {
+    Text SourceDrive;     // the drive the game was installed from
+    Text InstallDrive;    // drive letter of the installation, without colon
+    Int LockKeysOff = 0;  // non-zero: the programs may switch Num Lock and Caps Lock off
+    Real DefaultClockFactor = 0;
+    Int PlainScreens = 0;  // 0 picture screens, -1 plain text screens
+    Int SpareSetting = 0;  // the fourth number of line 3, carried along
+
+    bool operator==(const InstallSettings&) const = default;
+};
+
 }  // namespace record

@@ -1,0 +1,75 @@
+#pragma once
+// Reading record-file fields from a whole file held in memory. Each read takes one field into a
+// target of a known type and answers with a condition number: 0 done; otherwise the target is
+// left as it was (62 "Input past end of file", 6 "Overflow").
+//
+// Fields begin after blanks. A quoted text runs to the closing quote (or, unterminated, to the
+// line end); after it blanks are skipped, then a comma is consumed or a line end ends the field
+// and the line. An unquoted text runs to a comma or the line end, which is consumed. A number
+// runs to a blank, comma or line end; the blanks and one comma (or the line end) that follow are
+// consumed; line ends before a number are skipped, so numbers are read across lines. A text that
+// meets a line end where it should begin is empty and the reading goes on with the next line.
+// CR LF, a lone CR and a lone LF all end a line; Ctrl+Z (1Ah) ends the file. A field keeps at most
+// 255 characters; the rest of a longer one is passed over.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace record {
+
+inline constexpr std::size_t kTextMax = 255;
+
+// One item as the reader sees it without a layout (for the inspector).
+enum class ItemType { Integer, Real, Text, QuotedText };
+struct Item {
+    ItemType type = ItemType::Text;
+    std::string text;  // the field's characters (quotes removed)
+    double value = 0;  // numbers
+    int line = 0;      // from 1
+    int column = 0;    // from 1
+};
+
+class Reader {
+  public:
+    explicit Reader(std::string_view contents) : s_(contents) {}
+
+    // End of file, asked before a read: nothing (or only Ctrl+Z) is left.
+    bool AtEnd() const;
+
+    int ReadInt(int16_t& target);
+    int ReadReal(float& target);
+    int ReadText(std::string& target);
+    // The next field as a number if it reads as one in full, else as a text (inspector). A
+    // number too large for a real is 6, with the item filled in and passed over.
+    int ReadAny(Item& item);
+
+    // Where the next field begins: its line (from 1), the item number within that line (from
+    // 1), the column (from 1) and the byte offset.
+    int line() const { return line_; }
+    int item() const { return item_; }
+    int column() const { return static_cast<int>(pos_ - lineStart_) + 1; }
+    std::size_t offset() const { return pos_; }
+
+  private:
+    void SkipBlanks();
+    bool AtLineEnd() const;
+    void TakeLineEnd();
+    bool SkipToField();  // blanks and line ends before a number; false at end of file
+    std::string_view NumberToken();
+    void AfterNumber();
+
+    std::string_view s_;
+    std::size_t pos_ = 0;
+    std::size_t lineStart_ = 0;
+    int line_ = 1;
+    int item_ = 1;
+};
+
+// The text of a number field as a value: an optional sign, digits with an optional point, an
+// optional exponent ("E" or "D"). The longest such beginning counts; no digits at all is 0.
+// Returns 6 when the value does not fit a single-precision real.
+int ParseNumber(std::string_view field, double& value);
+int ParseReal(std::string_view field, float& value);
+
+}  // namespace record

@@ -1,0 +1,26 @@
+#pragma once
+// Formatted fields for screen and printer: a template turns one value into text of a fixed width.
+//   "#" digit position, right-aligned, blanks on the left; a negative number takes one for "-"
+//   "+" at the start of a number field: "+" or "-" in that very position, no digit position
+//   "." decimal point; the decimals are rounded half away from zero
+//   "\  \" text as wide as the backslashes and the blanks between; cut or padded with blanks
+//   "!" the first character of the text; "&" the whole text
+//   anything else is copied unchanged
+// A number that does not fit its positions is written in full with "%" in front ("%100.0").
+// The value goes into the first field of the template; the output stops at a second field.
+#include <string>
+#include <string_view>
+
+namespace record {
+
+enum class UsingKind { None, Number, Text };
+
+// The kind of the template's first field (None: the template holds no field).
+UsingKind UsingFieldKind(std::string_view tmpl);
+
+// A number through a number template. A text template gets the number's item form.
+std::string Using(std::string_view tmpl, double value);
+// A text through a text template. A number template gets the text copied into the field place.
+std::string Using(std::string_view tmpl, std::string_view text);
+
+}  // namespace record

@@ -1,0 +1,67 @@
+// Formatted fields of screen and printer output.
+#include "shared/record/using.h"
+
+#include <gtest/gtest.h>
+
+#include "shared/record/rounding.h"
+
+namespace {
+
+using record::Using;
+
+TEST(Using, NumberTemplates) {
+    struct Case {
+        const char* tmpl;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"##.#", 72.46, "72.5"}, {"##.#", 5, " 5.0"},     {"##.#", 99.96, "%100.0"},
+        {"###", 7, "  7"},       {"###", -7, " -7"},      {"##", -12, "%-12"},
+        {"###", 1234, "%1234"},  {"#.##", 2.255, "2.26"},  // half away from zero
+        {"#.#", -0.04, "0.0"},                             // rounds to zero: no sign
+        {"##.#", -2.25, "-2.3"}, {".##", .5, ".50"},      {"Score: ### yds", 412, "Score: 412 yds"},
+        {"##%", 50, "50%"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Using(c.tmpl, c.value), c.shown) << c.tmpl;
+}
+
+// Kept as the rule says: the "+" sign stands in the template's own position, ahead of the
+// blanks that pad the digits.
+TEST(Using, PlusTemplateSignStandsInItsPosition) {
+    EXPECT_EQ(Using("+##", 3), "+ 3");
+    EXPECT_EQ(Using("+##", -12), "-12");
+    EXPECT_EQ(Using("+##", 0), "+ 0");
+    EXPECT_EQ(Using("+##", 123), "%+123");
+}
+
+TEST(Using, TextTemplates) {
+    EXPECT_EQ(Using("\\  \\", std::string_view("Tournament")), "Tour");
+    EXPECT_EQ(Using("\\    \\", std::string_view("Jo")), "Jo    ");
+    EXPECT_EQ(Using("\\\\", std::string_view("Jo")), "Jo");
+    EXPECT_EQ(Using("!", std::string_view("practice")), "p");
+    EXPECT_EQ(Using("!", std::string_view("")), " ");
+    EXPECT_EQ(Using("Name: &!", std::string_view("Heron Bay")), "Name: Heron Bay");
+}
+
+TEST(Using, FieldKinds) {
+    EXPECT_EQ(record::UsingFieldKind("ab ##"), record::UsingKind::Number);
+    EXPECT_EQ(record::UsingFieldKind("x \\ \\"), record::UsingKind::Text);
+    EXPECT_EQ(record::UsingFieldKind("plain \\ text"), record::UsingKind::None);
+    EXPECT_EQ(Using("no field", 3.0), "no field");
+}
+
+TEST(Rounding, HalvesToEvenAndAwayFromZero) {
+    EXPECT_EQ(record::RoundHalfEven(2.5), 2);
+    EXPECT_EQ(record::RoundHalfEven(3.5), 4);
+    EXPECT_EQ(record::RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(record::RoundHalfAway(2.25, 1), 2.3);
+    EXPECT_EQ(record::RoundHalfAway(-2.25, 1), -2.3);
+    int16_t v = 9;
+    EXPECT_EQ(record::ToInt(32767.5, v), 6);  // even neighbour 32768 overflows
+    EXPECT_EQ(v, 9);
+    EXPECT_EQ(record::ToInt(-32768.5, v), 0);
+    EXPECT_EQ(v, -32768);
+}
+
+}  // namespace

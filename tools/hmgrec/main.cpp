@@ -1,0 +1,226 @@
+// hmgrec: inspects record files. A host tool: it reads the host's files directly.
+//   hmgrec dump FILE                   every item with its line, column and type
+//   hmgrec dump [--layout NAME] FILE   the layout's named fields ("PlayerCount = 2")
+//   hmgrec check [--layout NAME] FILE  exit 0 when the file reads completely by its layout
+//   hmgrec item int|real|text VALUE    the bytes a writer writes for that one item
+//   hmgrec using TEMPLATE VALUE        the formatted field
+// Usage errors and unreadable files: one line on stderr, exit 2. A file that does not read by
+// its layout: exit 1.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/conditions.h"
+#include "shared/layouts/catalog.h"
+#include "shared/record/items.h"
+#include "shared/record/reader.h"
+#include "shared/record/rounding.h"
+#include "shared/record/using.h"
+
+namespace {
+
+constexpr int kUsage = 2;
+
+struct Failure {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& message) { throw Failure{message}; }
+
+void Out(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+
+std::string ReadHostFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail("cannot read " + path + ": " + std::strerror(errno));
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Shown(std::string_view text) {
+    std::string out = "\"";
+    for (const unsigned char c : text) {
+        if (c < 32 || c == 127) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+int DumpItems(const std::string& contents) {
+    record::Reader in(contents);
+    record::Item item;
+    std::string out;
+    for (;;) {
+        const int rc = in.ReadAny(item);
+        if (rc == platform::kInputPastEnd) break;
+        const bool overflow = rc == platform::kOverflow;
+        const char* type = "text";
+        switch (item.type) {
+            case record::ItemType::Integer:
+                type = "integer";
+                break;
+            case record::ItemType::Real:
+                type = "real";
+                break;
+            case record::ItemType::QuotedText:
+                type = "quoted";
+                break;
+            case record::ItemType::Text:
+                type = "text";
+                break;
+        }
+        char head[48];
+        std::snprintf(head, sizeof head, "%d:%d %s ", item.line, item.column, type);
+        out += head;
+        if (item.type == record::ItemType::Integer || item.type == record::ItemType::Real) {
+            out += item.text;
+            if (overflow) out += " (Overflow)";
+        } else {
+            out += Shown(item.text);
+        }
+        out += '\n';
+    }
+    Out(out);
+    return 0;
+}
+
+// Line (from 1) of a byte offset.
+int LineOf(const std::string& contents, std::size_t offset) {
+    int line = 1;
+    for (std::size_t k = 0; k < offset && k < contents.size(); ++k) {
+        if (contents[k] == '\n' || (contents[k] == '\r' && contents[k + 1] != '\n')) ++line;
+    }
+    return line;
+}
+
+// Whatever the layout left unread, other than blanks, line ends and Ctrl+Z.
+bool ExtraItems(const std::string& contents, std::size_t end) {
+    for (std::size_t k = end; k < contents.size(); ++k) {
+        const char c = contents[k];
+        if (c == '\x1a') return false;
+        if (c != ' ' && c != '\r' && c != '\n') return true;
+    }
+    return false;
+}
+
+int ByLayout(bool dump, std::string layout, const std::string& path) {
+    if (layout.empty()) {
+        layout = layouts::GuessLayout(path);
+        if (layout.empty()) Fail("no layout known for " + path + "; give one with --layout");
+    }
+    const std::string contents = ReadHostFile(path);
+    record::ReadReport report;
+    std::string listing;
+    if (dump) report.listing = &listing;
+    const int rc = layouts::ReadByLayout(layout, contents, report);
+    if (rc < 0) {
+        std::string names;
+        for (std::string_view n : layouts::kLayoutNames) names += " " + std::string(n);
+        Fail("unknown layout " + layout + "; one of:" + names);
+    }
+    if (dump) Out(listing);
+    if (rc != 0) {
+        std::fprintf(stderr, "%s: field %s, line %d, item %d: %s\n", path.c_str(),
+                     report.field.c_str(), report.line, report.item,
+                     std::string(platform::ConditionText(rc)).c_str());
+        return 1;
+    }
+    if (ExtraItems(contents, report.end)) {
+        std::fprintf(stderr, "%s: items after the last field of %s, from line %d\n", path.c_str(),
+                     layout.c_str(), LineOf(contents, report.end));
+        return 1;
+    }
+    return 0;
+}
+
+double Number(std::string_view text) {
+    double value = 0;
+    std::string digits;
+    if (record::ParseNumber(text, value) != 0) Fail("number out of range: " + std::string(text));
+    // The whole value must be a number, not only its beginning.
+    record::Reader in(text);
+    record::Item item;
+    if (in.ReadAny(item) != 0 || item.type == record::ItemType::Text || !in.AtEnd()) {
+        Fail("not a number: " + std::string(text));
+    }
+    return value;
+}
+
+int Item(std::string_view type, std::string_view value) {
+    std::string out;
+    if (type == "int") {
+        int16_t v = 0;
+        if (record::ToInt(Number(value), v) != 0) Fail("Overflow: " + std::string(value));
+        record::WriteInt(out, v);
+    } else if (type == "real") {
+        record::WriteReal(out, static_cast<float>(Number(value)));
+    } else if (type == "text") {
+        if (value.size() > record::kTextMax) Fail("text longer than 255 characters");
+        record::WriteQuoted(out, value);
+    } else {
+        Fail("item type must be int, real or text, not " + std::string(type));
+    }
+    Out(out);
+    return 0;
+}
+
+int UsingCommand(std::string_view tmpl, std::string_view value) {
+    if (record::UsingFieldKind(tmpl) == record::UsingKind::Number) {
+        Out(record::Using(tmpl, Number(value)));
+    } else {
+        Out(record::Using(tmpl, value));
+    }
+    return 0;
+}
+
+int Run(const std::vector<std::string>& a) {
+    const char* usage =
+        "usage: hmgrec dump [--layout NAME] FILE | check [--layout NAME] FILE | "
+        "item int|real|text VALUE | using TEMPLATE VALUE";
+    if (a.empty()) Fail(usage);
+    const std::string& cmd = a[0];
+    if (cmd == "dump" || cmd == "check") {
+        std::string layout;
+        std::vector<std::string> files;
+        bool named = false;
+        for (std::size_t k = 1; k < a.size(); ++k) {
+            if (a[k] == "--layout") {
+                if (k + 1 >= a.size()) Fail("--layout needs a name");
+                layout = a[++k];
+                named = true;
+            } else if (a[k].rfind("--layout=", 0) == 0) {
+                layout = a[k].substr(9);
+                named = true;
+            } else {
+                files.push_back(a[k]);
+            }
+        }
+        if (files.size() != 1) Fail(usage);
+        if (cmd == "dump" && !named) return DumpItems(ReadHostFile(files[0]));
+        return ByLayout(cmd == "dump", layout, files[0]);
+    }
+    if (cmd == "item" && a.size() == 3) return Item(a[1], a[2]);
+    if (cmd == "using" && a.size() == 3) return UsingCommand(a[1], a[2]);
+    Fail(usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const Failure& f) {
+        std::fprintf(stderr, "hmgrec: %s\n", f.message.c_str());
+        return kUsage;
+    }
+}
