@@ -9,10 +9,12 @@
 
 namespace platform {
 
+// clang-format off
 enum Attribute : uint8_t {
     kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kVolume = 0x08, kDirectory = 0x10,
     kArchive = 0x20,
 };
+// clang-format on
 
 struct DirEntry {
     std::string name;  // as stored on the host (the DOS name the programs see)
@@ -42,11 +44,11 @@ public:
     int AppendFile(std::string_view path, std::string_view contents);
     int Delete(std::string_view path);
     int Copy(std::string_view from, std::string_view to);  // in 8192-byte blocks
-    bool Exists(std::string_view path) const;  // file or directory, every attribute
+    bool Exists(std::string_view path) const;              // file or directory, every attribute
 
     // Wildcards with DOS 8.3 rules ("*.gdt" matches A.GDT, not A.GDTX). Every attribute is
     // found; directories only when kDirectory is asked for. Directory order (sorted by host
-    // name, so that it is stable).
+    // name, so that it is stable). No match: kFileNotFound and no entries, as DOS answers.
     int List(std::string_view pattern, std::vector<DirEntry>& entries,
              uint8_t attributes = kReadOnly | kHidden | kSystem | kArchive) const;
 
@@ -72,6 +74,9 @@ private:
     char current_;
     std::map<char, std::string> currentDirs_;
 };
+
+// A DOS wildcard pattern against one name, with the 8.3 field rules.
+bool DosNameMatches(std::string_view pattern, std::string_view name);
 
 // The BIOS disk service for drives A (0) and B (1): 0 ok, 2 not formatted, 3 write-protected,
 // 80h not ready, from the state of the drive's folder.

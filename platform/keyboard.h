@@ -1,11 +1,14 @@
 #pragma once
 // The BIOS keyboard buffer: (character, scan code) pairs; extended keys have character 0.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
+// clang-format off
 enum class ScanCode : uint8_t {
     Esc = 1, Backspace = 14, Tab = 15, Q = 16, E = 18, R = 19, Enter = 28, C = 46, S = 31,
     P = 25, Space = 57,
@@ -13,6 +16,9 @@ enum class ScanCode : uint8_t {
     Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81,
     Ins = 82, Del = 83, F11 = 133, F12 = 134, AltF1 = 104, CtrlPgUp = 132,
 };
+// clang-format on
+
+inline constexpr std::size_t kKeyBufferSize = 15;
 
 struct Key {
     uint8_t character = 0;  // 0 for an extended key
@@ -22,8 +28,8 @@ struct Key {
 
 class Keyboard {
 public:
-    void Push(Key key);                // the backend's side; a full buffer (15 keys) drops it
-    std::optional<Key> Take();         // never waits
+    void Push(Key key);         // the backend's side; a full buffer (15 keys) drops it
+    std::optional<Key> Take();  // never waits
     bool Pending() const { return !buffer_.empty(); }
     void Flush() { buffer_.clear(); }
 
@@ -35,5 +41,12 @@ public:
 private:
     std::deque<Key> buffer_;
 };
+
+// The key a US keyboard gives for a printable character (32-126): the character and the scan
+// code of its key. Other characters come with scan code 0, as typed with Alt and the keypad.
+Key CharacterKey(uint8_t character);
+// A key by its name ("Enter", "Shift+Tab", "F10", "Alt+Q", "Ctrl+P", "Ctrl+PgUp"; letters of
+// Alt and Ctrl in either case, names without regard to case). Nothing for an unknown name.
+std::optional<Key> NamedKey(std::string_view name);
 
 }  // namespace platform

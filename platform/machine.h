@@ -23,8 +23,9 @@ namespace platform {
 // Thrown to unwind the running program: it ended (status), or it asked for the next program.
 struct ProgramExit {
     int status = 0;
-    std::string next;                // empty: no program follows
-    std::vector<std::string> args;   // for the next program
+    std::string next;               // empty: no program follows
+    std::vector<std::string> args;  // for the next program
+    std::string message;            // shown by the host when the session ends (restart)
 };
 
 // Thrown when a headless key script has run out while a program waits for a key.
@@ -39,15 +40,15 @@ public:
     Screen screen;
     Keyboard keyboard;
     Clock clock;
+    Trace trace;
     Speaker speaker;
     Disk disk;
-    Trace trace;
     Printer& printer() { return *printer_; }
 
     // Waits until a key is in the buffer or the time of day (microseconds since midnight)
     // reaches the deadline. Sleeps; never spins.
     void WaitKey(int64_t deadlineMicros);
-    Key TakeKey();                   // waits as long as it takes for a key, then takes it
+    Key TakeKey();  // waits as long as it takes for a key, then takes it
     // Pauses for a time; a key ends it early and stays in the buffer. True when a key ended it.
     bool Pause(double seconds);
 

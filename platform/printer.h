@@ -14,4 +14,19 @@ public:
     virtual void Close() = 0;  // ends the job
 };
 
+struct Settings;
+
+// The sink the settings name: their command when one is set, else their file.
+std::unique_ptr<Printer> MakePrinter(const Settings& settings);
+// Raw bytes appended to the file, and the same text as UTF-8 in a copy beside it
+// ("printer.txt" -> "printer.utf8.txt").
+std::unique_ptr<Printer> MakeFilePrinter(std::string path);
+// Each job piped to the command (run by the shell), which sees plain text.
+std::unique_ptr<Printer> MakeCommandPrinter(std::string command);
+// The printer condition of a host failure (an errno value) while opening or writing the sink.
+int PrinterFailure(int hostError, bool opening);
+// Code page 437 text as UTF-8; control characters other than CR, LF, tab and form feed are
+// dropped.
+std::string Cp437ToUtf8(std::string_view bytes);
+
 }  // namespace platform

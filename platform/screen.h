@@ -30,7 +30,7 @@ struct SavedArea {
 enum class PutMode { Replace, Xor };
 
 class Screen {
-public:
+  public:
     Screen();  // starts in mode 9, cleared
 
     // Mode: clears, restores the default palette (0,1,2,3,4,5,20,7,56-63), cursor to (1,1),
@@ -83,20 +83,41 @@ public:
     SavedArea Save(int x1, int y1, int x2, int y2) const;
     void Put(int x, int y, const SavedArea& area, PutMode mode);
 
-    // Planar access for picture files: bit k of the map mask enables plane k.
+    // Planar access for picture files: bit k of the map mask enables plane k. Offsets past the
+    // end of the framebuffer are ignored when writing and read as 0.
     void SetMapMask(int mask);
-    void WritePlaneByte(int offset, uint8_t value);  // offset = y * (width / 8) + x / 8
+    void WritePlaneByte(int offset, uint8_t value);      // offset = y * (width / 8) + x / 8
+    uint8_t ReadPlaneByte(int plane, int offset) const;  // the read-map register's view
+
+    // The default aspect of Arc: what makes a circle look round on a 4:3 display.
+    double defaultAspect() const;
+    // Writes width x height 0x00RRGGBB values (what the display shows now) to out.
+    void RenderRgb(uint32_t* out) const;
+    // The same, each pixel repeated kx times across and ky times down (nearest scaling);
+    // pitch is the length of an output row in values.
+    void RenderRgbScaled(uint32_t* out, int pitch, int kx, int ky) const;
 
     const uint8_t* pixels() const { return pixels_.data(); }  // attributes, width x height
     // Bumped on every change, so a backend presents a frame only when it changed.
     uint64_t generation() const { return generation_; }
 
-private:
-    // (members are the implementation's)
+  private:
+    struct PixelPoint {
+        int x, y;
+    };
+    PixelPoint ToPixel(double x, double y) const;  // view-relative or window coordinates
+    double PixelsPerUnitX() const;
+    void Plot(int x, int y, int colour);  // absolute pixel, clipped to the view
+    void PlotLine(PixelPoint a, PixelPoint b, int colour);
+    void DrawCell(int row, int column, uint8_t code, int foreground, int background);
+    void NextRow();
+    void Changed() { ++generation_; }
+
     int mode_ = kMode640x350;
     int width_ = 640, height_ = 350, columns_ = 80, cellHeight_ = 14;
     Palette palette_{};
     int fg_ = 15, bg_ = 0, row_ = 1, column_ = 1;
+    bool wrapPending_ = false;  // the last cell of row 25 was printed; the scroll waits
     int viewX1_ = 0, viewY1_ = 0, viewX2_ = 639, viewY2_ = 349;
     bool windowSet_ = false;
     double winX1_ = 0, winY1_ = 0, winX2_ = 1, winY2_ = 1;

@@ -17,10 +17,17 @@ struct ToneEvent {
 };
 
 class Backend;
+class Trace;
+
+// One pass of an empty counting loop, in emulated microseconds (see speaker.cpp).
+inline constexpr int64_t kEmptyLoopPassMicros = 4;
+// The standard beep.
+inline constexpr double kBeepHz = 800;
+inline constexpr double kBeepSeconds = 0.25;
 
 class Speaker {
 public:
-    explicit Speaker(Backend& backend) : backend_(backend) {}
+    Speaker(Backend& backend, Trace& trace) : backend_(backend), trace_(trace) {}
 
     void Out(int port, uint8_t value);  // 42h, 43h, 61h
     uint8_t In(int port) const;
@@ -34,12 +41,28 @@ public:
     void PlayTone(long frequency);
     void SweepSpeaker(int first, int last, int count, double factor);
 
+    double timerHz() const;  // what timer channel 2 is programmed to
+    // Traces a tone still sounding, up to now (the host calls it when the session ends).
+    void TraceOpenTone();
+
 private:
+    int64_t Now() const;  // emulated time of day, including time not yet handed to the backend
+    void Changed();       // hands the port state to the backend and keeps the trace
+    void SpendPending();
+
     Backend& backend_;
+    Trace& trace_;
     uint8_t port61_ = 0;
     int latchState_ = 0;  // which byte of the divisor port 42h expects next
     uint16_t divisor_ = 0;
-    int64_t emulatedOffset_ = 0;
+    uint16_t latchLow_ = 0;
+    double nominalHz_ = 0;  // the frequency asked for, traced while its divisor is set
+    uint16_t nominalDivisor_ = 0;
+    int64_t pendingMicros_ = 0;  // empty-loop time not yet spent on the backend
+    bool sweeping_ = false;      // a sweep is traced as one line, not flip by flip
+    bool sounding_ = false;      // a traced tone is open
+    double toneHz_ = 0;
+    int64_t toneStart_ = 0;
 };
 
 }  // namespace platform

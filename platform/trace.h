@@ -3,6 +3,7 @@
 // tests can read it; written to a file with --trace.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -17,6 +18,8 @@ struct TraceLine {
 class Trace {
 public:
     void Tone(double frequency, int64_t startMicros, int64_t lengthMicros);
+    // A sweep of the speaker bit, kept as one line rather than one per flip.
+    void Sweep(int first, int last, int flipsPerStep, int64_t startMicros, int64_t lengthMicros);
     void Printer(std::string_view bytes);
     void Program(std::string_view name);
     void Note(std::string_view text);

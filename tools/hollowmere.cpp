@@ -1,7 +1,58 @@
 // The one host binary of the programs; the name it is started by picks the program.
+#include <string>
+#include <vector>
+
 #include "platform/host.h"
+#include "platform/machine.h"
+
+#if __has_include("clubhouse/core/hmg75.h")
+#include "clubhouse/core/hmg75.h"
+#define HM_HAVE_HMG75 1
+#endif
+#if __has_include("launcher/hmgstart.h")
+#include "launcher/hmgstart.h"
+#define HM_HAVE_HMGSTART 1
+#endif
+#if __has_include("engine/links75.h")
+#include "engine/links75.h"
+#define HM_HAVE_LINKS75 1
+#endif
+#if __has_include("gamemenu/gamemenu.h")
+#include "gamemenu/gamemenu.h"
+#define HM_HAVE_GAMEMENU 1
+#endif
+
+namespace {
+
+// Shows the (character, scan) pair of every key it reads, on the screen and in the trace.
+int KeyTest(platform::Machine& machine, const std::vector<std::string>&) {
+    machine.screen.SelectMode(platform::kTextMode);
+    machine.screen.Print("keytest: each key as (character, scan)", true);
+    for (;;) {
+        platform::Key key = machine.TakeKey();
+        std::string text =
+            "(" + std::to_string(key.character) + ", " + std::to_string(key.scan) + ")";
+        machine.trace.Note("key " + text);
+        machine.screen.Print(text, true);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     platform::ProgramTable programs;
+    programs["keytest"] = KeyTest;
+#ifdef HM_HAVE_HMG75
+    programs["hmg75"] = clubhouse::Hmg75;
+#endif
+#ifdef HM_HAVE_HMGSTART
+    programs["hmgstart"] = launcher::Hmgstart;
+#endif
+#ifdef HM_HAVE_LINKS75
+    programs["links75"] = engine::Links75;
+#endif
+#ifdef HM_HAVE_GAMEMENU
+    programs["gamemenu"] = gamemenu::Gamemenu;
+#endif
     return platform::RunHost(argc, argv, programs, "");
 }

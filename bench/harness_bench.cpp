@@ -1,0 +1,100 @@
+// Headless: process start to the first screenshot written (target: under 20 ms).
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/machine.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Scratch {
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "hmbench-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~Scratch() { fs::remove_all(path); }
+    std::string path;
+};
+
+// The host binary beside this benchmark (both are built into the same bin folder).
+std::string HostBinary() {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "hollowmere";
+    self[n] = 0;
+    return (fs::path(self).parent_path() / "hollowmere").string();
+}
+
+// A whole process: start, home, settings, the key test's first screen, the shot, the end.
+void ProcessToFirstShot(benchmark::State& state) {
+    Scratch scratch;
+    std::string binary = HostBinary();
+    if (!fs::exists(binary)) {
+        state.SkipWithError("the hollowmere binary is not built");
+        return;
+    }
+    std::vector<std::string> args = {binary,
+                                     "keytest",
+                                     "--headless",
+                                     "--home",
+                                     scratch.path + "/home",
+                                     "--keys-text",
+                                     "shot:" + scratch.path + "/first.png"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto _ : state) {
+        pid_t pid;
+        if (posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start the host");
+            return;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the host failed");
+            return;
+        }
+    }
+}
+BENCHMARK(ProcessToFirstShot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int FirstScreen(platform::Machine& machine, const std::vector<std::string>&) {
+    machine.screen.SelectMode(platform::kMode640x350);
+    machine.screen.Print("Hollowmere", true);
+    machine.TakeKey();
+    return 0;
+}
+
+// The same inside one process: RunHost with a one-program table.
+void RunHostToFirstShot(benchmark::State& state) {
+    Scratch scratch;
+    std::vector<std::string> args = {"hollowmere",
+                                     "first",
+                                     "--headless",
+                                     "--home",
+                                     scratch.path + "/home",
+                                     "--keys-text",
+                                     "shot:" + scratch.path + "/first.png"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    platform::ProgramTable table{{"first", FirstScreen}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            platform::RunHost(static_cast<int>(argv.size()), argv.data(), table, ""));
+    }
+}
+BENCHMARK(RunHostToFirstShot)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,340 @@
+#include "platform/host.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/headless/wav.h"
+#include "platform/machine.h"
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace platform {
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool listPrograms = false;
+    std::string keysFile, keysText, time, date, shot, home, trace, dir, wav;
+    bool haveKeys = false;
+    std::vector<std::string> words;  // the program's name and arguments
+};
+
+constexpr const char* kUsage =
+    "machine options:\n"
+    "  --headless          no window: virtual time, keys from a script\n"
+    "  --keys FILE         the key script in a file\n"
+    "  --keys-text TEXT    the key script itself\n"
+    "  --time HH:MM:SS     headless start time (12:00:00)\n"
+    "  --date YYYY-MM-DD   headless date (1991-06-01)\n"
+    "  --shot FILE.png     a screenshot when the run ends\n"
+    "  --wav FILE.wav      headless: the speaker's sound when the run ends\n"
+    "  --trace FILE        tones, printer bytes and programs started, in order\n"
+    "  --home DIR          the home folder (else $HOLLOWMERE_HOME, $XDG_DATA_HOME/hollowmere,\n"
+    "                      ~/.local/share/hollowmere)\n"
+    "  --dir DOSPATH       the starting directory (C:\\HMGOLF when it exists, else C:\\)\n"
+    "  --programs          lists the programs of this binary, one a line\n";
+
+// False with a message for an unknown option or one without its value.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+    struct Valued {
+        const char* name;
+        std::string* target;
+    };
+    Valued valued[] = {{"--keys", &options.keysFile}, {"--keys-text", &options.keysText},
+                       {"--time", &options.time},     {"--date", &options.date},
+                       {"--shot", &options.shot},     {"--home", &options.home},
+                       {"--trace", &options.trace},   {"--dir", &options.dir},
+                       {"--wav", &options.wav}};
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (optionsEnded || !arg.starts_with("--")) {
+            options.words.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (arg == "--programs") {
+            options.listPrograms = true;
+            continue;
+        }
+        std::string name = arg, value;
+        bool inlineValue = false;
+        if (size_t eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        bool known = false;
+        for (const Valued& v : valued) {
+            if (name != v.name) continue;
+            known = true;
+            if (!inlineValue) {
+                if (i + 1 >= argc) {
+                    error = name + " needs a value";
+                    return false;
+                }
+                value = argv[++i];
+            }
+            *v.target = value;
+            if (name == "--keys" || name == "--keys-text") options.haveKeys = true;
+        }
+        if (!known) {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (!options.keysFile.empty() && !options.keysText.empty()) {
+        error = "give --keys or --keys-text, not both";
+        return false;
+    }
+    if (!options.headless && !options.listPrograms &&
+        (options.haveKeys || !options.time.empty() || !options.date.empty() ||
+         !options.wav.empty())) {
+        error = "--keys, --keys-text, --time, --date and --wav are for --headless runs";
+        return false;
+    }
+    return true;
+}
+
+bool ReadHostFile(const std::string& path, std::string& contents) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    contents = text.str();
+    return true;
+}
+
+bool WriteHostFile(const std::string& path, const std::string& contents) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+bool IsDir(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// mkdir -p; false with the host's reason.
+bool MakeDirs(const std::string& path, std::string& reason) {
+    std::string built;
+    size_t at = 0;
+    while (at <= path.size()) {
+        size_t next = path.find('/', at);
+        if (next == std::string::npos) next = path.size();
+        built = path.substr(0, next);
+        at = next + 1;
+        if (built.empty() || IsDir(built)) continue;
+        if (mkdir(built.c_str(), 0755) != 0 && errno != EEXIST) {
+            reason = std::strerror(errno);
+            return false;
+        }
+    }
+    if (!IsDir(path)) {
+        reason = "it is not a folder";
+        return false;
+    }
+    return true;
+}
+
+// The home with its drive folders; a new home gets the floppies and a settings file too.
+bool PrepareHome(const std::string& home, std::string& error) {
+    std::string reason;
+    bool fresh = !IsDir(home);
+    if (!MakeDirs(home, reason)) {
+        error = "cannot create the home folder " + home + ": " + reason;
+        return false;
+    }
+    if (fresh) {
+        for (const char* sub : {"/drive_c", "/floppy_a", "/floppy_b"}) {
+            if (!MakeDirs(home + sub, reason)) {
+                error = "cannot create " + home + sub + ": " + reason;
+                return false;
+            }
+        }
+        if (!SaveSettings(DefaultSettings(home), error)) return false;
+    }
+    return true;
+}
+
+std::string BaseName(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The starting drive and directory ("C:\HMGOLF"); false when it cannot be reached.
+bool StartDirectory(Disk& disk, const std::string& dir, std::string& error) {
+    std::string path = dir;
+    if (path.empty()) path = disk.Exists("C:\\HMGOLF") ? "C:\\HMGOLF" : "C:\\";
+    if (path.size() >= 2 && path[1] == ':') {
+        if (disk.SetDrive(path[0]) != kOk) {
+            error = "--dir " + path + ": drive " + path.substr(0, 2) + " is not mapped";
+            return false;
+        }
+    }
+    if (int c = disk.ChangeDir(path); c != kOk) {
+        error = "--dir " + path + ": " + std::string(ConditionText(c));
+        const DriveMap* drive = disk.Drive(disk.currentDrive());
+        if (c == kDiskNotReady && drive) {
+            error += " (drive " + std::string(1, drive->letter) + " is the folder " +
+                     drive->hostPath + ", which is not there)";
+        }
+        return false;
+    }
+    return true;
+}
+
+struct RunResult {
+    int status = 0;
+    std::string message;  // printed on stderr when set
+};
+
+RunResult RunPrograms(Machine& machine, const ProgramTable& programs, std::string name,
+                      std::vector<std::string> args) {
+    for (;;) {
+        auto entry = programs.find(name);
+        if (entry == programs.end()) {
+            machine.trace.Note("no program " + name);
+            return {1, "there is no program named " + name};
+        }
+        machine.trace.Program(name);
+        try {
+            return {entry->second(machine, args), {}};
+        } catch (const ProgramExit& exit) {
+            if (exit.next.empty()) return {exit.status, exit.message};
+            name = exit.next;
+            args = exit.args;
+        } catch (const ScriptEnded&) {
+            machine.trace.Note("script ended");
+            return {0, {}};
+        } catch (const DosError& error) {
+            machine.trace.Note("error " + std::to_string(error.code));
+            return {1, name + ": " + error.what()};
+        } catch (const headless::ShotFailed& failed) {
+            return {1, failed.message};
+        }
+    }
+}
+
+}  // namespace
+
+int RunHost(int argc, char** argv, const ProgramTable& programs, std::string program) {
+    std::string self = argc > 0 ? BaseName(argv[0]) : "hollowmere";
+    auto fail = [&](const std::string& message, int status) {
+        std::cerr << self << ": " << message << "\n";
+        return status;
+    };
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) return fail(error + "\n" + kUsage, 2);
+    if (options.listPrograms) {
+        for (const auto& [name, entry] : programs) std::cout << name << "\n";
+        return 0;
+    }
+
+    if (program.empty() && programs.count(self)) program = self;
+    if (program.empty()) {
+        if (options.words.empty()) {
+            std::string names;
+            for (const auto& [name, entry] : programs) names += " " + name;
+            return fail("name the program to run:" + names, 2);
+        }
+        program = options.words.front();
+        options.words.erase(options.words.begin());
+    }
+
+    headless::HeadlessOptions timing;
+    if (!options.time.empty() && !headless::ParseTimeOfDay(options.time, timing.startMicros)) {
+        return fail("--time " + options.time + ": give the time as HH:MM:SS", 2);
+    }
+    if (!options.date.empty() &&
+        !headless::ParseDate(options.date, timing.year, timing.month, timing.day)) {
+        return fail("--date " + options.date + ": give the date as YYYY-MM-DD", 2);
+    }
+    if (options.haveKeys) {
+        std::string text = options.keysText, source = "--keys-text";
+        if (!options.keysFile.empty()) {
+            source = options.keysFile;
+            if (!ReadHostFile(options.keysFile, text)) {
+                return fail("cannot read the key script " + options.keysFile, 2);
+            }
+        }
+        if (!headless::ParseKeyScript(text, timing.script, error)) {
+            return fail("key script " + source + ": " + error, 2);
+        }
+    }
+
+    std::string home = options.home.empty() ? DefaultHome() : options.home;
+    if (!PrepareHome(home, error)) return fail(error, 1);
+    Settings settings = DefaultSettings(home);
+    if (!LoadSettings(home, settings, error)) return fail(error, 1);
+
+    std::unique_ptr<Backend> backend;
+    headless::HeadlessBackend* headlessBackend = nullptr;
+    if (options.headless) {
+        auto made = std::make_unique<headless::HeadlessBackend>(std::move(timing));
+        headlessBackend = made.get();
+        backend = std::move(made);
+    } else {
+        backend = MakeSdlBackend(settings, error);
+        if (!backend) return fail(error, 1);
+    }
+
+    std::unique_ptr<Printer> printer = MakePrinter(settings);
+    Machine machine(*backend, settings, std::move(printer));
+    if (!StartDirectory(machine.disk, options.dir, error)) return fail(error, 1);
+
+    RunResult result;
+    try {
+        result = RunPrograms(machine, programs, program, options.words);
+    } catch (const std::exception& e) {
+        result = {1, std::string("stopped: ") + e.what()};
+    } catch (...) {
+        result = {1, "stopped by an unexpected failure"};
+    }
+    machine.printer().Close();
+    machine.speaker.TraceOpenTone();
+
+    if (!options.shot.empty()) {
+        machine.backend.Present(machine.screen);
+        if (!headless::WriteScreenshot(machine.screen, options.shot, error)) {
+            std::cerr << self << ": " << error << "\n";
+            if (result.status == 0) result.status = 1;
+        }
+    }
+    if (!options.trace.empty() && !WriteHostFile(options.trace, machine.trace.Text())) {
+        std::cerr << self << ": cannot write the trace " << options.trace << "\n";
+        if (result.status == 0) result.status = 1;
+    }
+    if (!options.wav.empty()) {
+        if (!headlessBackend) {
+            std::cerr << self << ": --wav is for --headless runs\n";
+        } else if (!WriteHostFile(options.wav,
+                                  headless::RenderWav(headlessBackend->speakerEvents()))) {
+            std::cerr << self << ": cannot write " << options.wav << "\n";
+            if (result.status == 0) result.status = 1;
+        }
+    }
+    if (!result.message.empty()) std::cerr << self << ": " << result.message << "\n";
+    return result.status;
+}
+
+}  // namespace platform

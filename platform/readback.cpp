@@ -1,0 +1,117 @@
+#include "platform/readback.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "platform/font.h"
+
+namespace platform {
+
+namespace {
+
+using ColourCounts = std::array<int, 16>;
+
+ColourCounts CountColours(const Screen& screen, int row, int column) {
+    ColourCounts counts{};
+    const int h = screen.cellHeight(), x0 = (column - 1) * 8, y0 = (row - 1) * h;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + 8; ++x) ++counts[screen.Point(x, y) & 15];
+    }
+    return counts;
+}
+
+// Glyph bitmaps to codes. Where glyphs look alike, printable ASCII wins, then the lower code.
+std::unordered_map<std::string, uint8_t> GlyphIndex(int cellHeight) {
+    std::unordered_map<std::string, uint8_t> index;
+    auto add = [&](int code) {
+        auto rows = Glyph(cellHeight, static_cast<uint8_t>(code));
+        index.emplace(std::string(rows.begin(), rows.end()), static_cast<uint8_t>(code));
+    };
+    for (int code = 32; code < 127; ++code) add(code);
+    for (int code = 0; code < 256; ++code) add(code);
+    return index;
+}
+
+std::string CellBitmap(const Screen& screen, int row, int column, int background) {
+    const int h = screen.cellHeight(), x0 = (column - 1) * 8, y0 = (row - 1) * h;
+    std::string bits(h, '\0');
+    for (int r = 0; r < h; ++r) {
+        uint8_t b = 0;
+        for (int x = 0; x < 8; ++x) {
+            if (screen.Point(x0 + x, y0 + r) != background) b |= static_cast<uint8_t>(0x80 >> x);
+        }
+        bits[r] = static_cast<char>(b);
+    }
+    return bits;
+}
+
+std::optional<uint8_t> Match(const Screen& screen, int row, int column, int background,
+                             const std::unordered_map<std::string, uint8_t>& index) {
+    if (row < 1 || row > screen.rows() || column < 1 || column > screen.columns()) {
+        return std::nullopt;
+    }
+    std::vector<int> candidates;
+    if (background >= 0) {
+        candidates.push_back(background);
+    } else {
+        // Colours present, most common first; ties in ascending colour order.
+        ColourCounts counts = CountColours(screen, row, column);
+        for (int c = 0; c < 16; ++c) {
+            if (counts[c]) candidates.push_back(c);
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [&](int a, int b) { return counts[a] > counts[b]; });
+    }
+    std::optional<uint8_t> fallback;
+    for (int bg : candidates) {
+        auto it = index.find(CellBitmap(screen, row, column, bg));
+        if (it == index.end()) continue;
+        if (it->second >= 32 && it->second < 127) return it->second;
+        if (!fallback) fallback = it->second;
+    }
+    return fallback;
+}
+
+}  // namespace
+
+std::optional<uint8_t> ReadCell(const Screen& screen, int row, int column, int background) {
+    return Match(screen, row, column, background, GlyphIndex(screen.cellHeight()));
+}
+
+std::string ReadText(const Screen& screen, int row, int column, int length, int background) {
+    const auto index = GlyphIndex(screen.cellHeight());
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+        auto code = Match(screen, row, column + i, background, index);
+        text += code ? static_cast<char>(*code) : kUnreadableCell;
+    }
+    return text;
+}
+
+std::string ReadRow(const Screen& screen, int row) {
+    return ReadText(screen, row, 1, screen.columns());
+}
+
+std::string ReadScreen(const Screen& screen) {
+    std::string text;
+    for (int row = 1; row <= screen.rows(); ++row) {
+        if (row > 1) text += '\n';
+        text += ReadRow(screen, row);
+    }
+    return text;
+}
+
+CellColours ReadCellColours(const Screen& screen, int row, int column) {
+    ColourCounts counts = CountColours(screen, row, column);
+    CellColours colours;
+    colours.background =
+        static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    int best = 0;
+    for (int c = 0; c < 16; ++c) {
+        if (c != colours.background && counts[c] > best) best = counts[c], colours.foreground = c;
+    }
+    return colours;
+}
+
+}  // namespace platform

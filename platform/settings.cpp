@@ -1,0 +1,227 @@
+#include "platform/settings.h"
+
+#include <ini.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+constexpr uint64_t kDiskette = 1457664;
+constexpr const char* kSettingsFile = "hollowmere.ini";
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A folder named in the file: absolute, or relative to the home.
+std::string InHome(const std::string& home, const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    return home + "/" + path;
+}
+
+// The home-relative form of a folder, for writing the file back.
+std::string FromHome(const std::string& home, const std::string& path) {
+    std::string prefix = home + "/";
+    return path.starts_with(prefix) ? path.substr(prefix.size()) : path;
+}
+
+const char* StateName(FloppyState state) {
+    switch (state) {
+        case FloppyState::NotFormatted:
+            return "not-formatted";
+        case FloppyState::WriteProtected:
+            return "write-protected";
+        case FloppyState::NotReady:
+            return "not-ready";
+        default:
+            return "ready";
+    }
+}
+
+struct Loading {
+    Settings* settings;
+    std::string problem;
+};
+
+DriveMap& DriveFor(Settings& settings, char letter) {
+    for (DriveMap& d : settings.drives) {
+        if (d.letter == letter) return d;
+    }
+    DriveMap d{letter, "", letter == 'A' || letter == 'B', 0, FloppyState::Ready};
+    if (d.floppy) d.capacity = kDiskette;
+    settings.drives.push_back(d);
+    return settings.drives.back();
+}
+
+bool ParseCount(const std::string& text, uint64_t& value) {
+    if (text.empty() || text.size() > 12) return false;
+    value = 0;
+    for (char c : text) {
+        if (c == ',' || c == '_') continue;
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return true;
+}
+
+// One "name = value" line; false (with the problem) for a line the file may not hold.
+int OnLine(void* user, const char* sectionText, const char* nameText, const char* valueText) {
+    Loading& loading = *static_cast<Loading*>(user);
+    Settings& s = *loading.settings;
+    std::string section = Lower(sectionText), name = Lower(nameText), value = valueText;
+    auto fail = [&](std::string why) {
+        loading.problem = std::move(why);
+        return 0;
+    };
+    if (section == "drives") {
+        if (name.size() != 1 || name[0] < 'a' || name[0] > 'z') {
+            return fail("a drive is one letter, not \"" + std::string(nameText) + "\"");
+        }
+        if (value.empty())
+            return fail("drive " + std::string(1, static_cast<char>(std::toupper(name[0]))) +
+                        " needs a folder");
+        DriveFor(s, static_cast<char>(std::toupper(name[0]))).hostPath = InHome(s.home, value);
+        return 1;
+    }
+    if (section == "floppy a" || section == "floppy b") {
+        DriveMap& d = DriveFor(s, static_cast<char>(std::toupper(section.back())));
+        d.floppy = true;
+        if (name == "state") {
+            std::string v = Lower(value);
+            if (v == "ready")
+                d.state = FloppyState::Ready;
+            else if (v == "not-formatted")
+                d.state = FloppyState::NotFormatted;
+            else if (v == "write-protected")
+                d.state = FloppyState::WriteProtected;
+            else if (v == "not-ready")
+                d.state = FloppyState::NotReady;
+            else
+                return fail("state is ready, not-formatted, write-protected or not-ready, not \"" +
+                            value + "\"");
+            return 1;
+        }
+        if (name == "capacity") {
+            if (!ParseCount(value, d.capacity) || d.capacity == 0) {
+                return fail("capacity is a number of bytes, not \"" + value + "\"");
+            }
+            return 1;
+        }
+        return fail("unknown setting \"" + std::string(nameText) + "\" in [" + sectionText + "]");
+    }
+    if (section == "printer") {
+        if (name == "file") {
+            s.printerFile = value.empty() ? "" : InHome(s.home, value);
+            return 1;
+        }
+        if (name == "command") {
+            s.printerCommand = value;
+            return 1;
+        }
+        return fail("unknown setting \"" + std::string(nameText) + "\" in [printer]");
+    }
+    if (section == "window") {
+        if (name == "scale") {
+            uint64_t scale;
+            if (!ParseCount(value, scale) || scale > 16) {
+                return fail("scale is 0 (fit the desktop) to 16, not \"" + value + "\"");
+            }
+            s.windowScale = static_cast<int>(scale);
+            return 1;
+        }
+        return fail("unknown setting \"" + std::string(nameText) + "\" in [window]");
+    }
+    return fail("unknown section [" + std::string(sectionText) + "]");
+}
+
+}  // namespace
+
+std::string DefaultHome() {
+    if (const char* home = std::getenv("HOLLOWMERE_HOME"); home && *home) return home;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::string(xdg) + "/hollowmere";
+    }
+    const char* user = std::getenv("HOME");
+    return std::string(user && *user ? user : ".") + "/.local/share/hollowmere";
+}
+
+Settings DefaultSettings(const std::string& home) {
+    Settings s;
+    s.home = home;
+    s.drives = {
+        DriveMap{'A', home + "/floppy_a", true, kDiskette, FloppyState::Ready},
+        DriveMap{'B', home + "/floppy_b", true, kDiskette, FloppyState::Ready},
+        DriveMap{'C', home + "/drive_c", false, 0, FloppyState::Ready},
+    };
+    s.printerFile = home + "/printer.txt";
+    return s;
+}
+
+bool LoadSettings(const std::string& home, Settings& settings, std::string& error) {
+    std::string path = home + "/" + kSettingsFile;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true;  // no file: the defaults stand
+    std::stringstream text;
+    text << in.rdbuf();
+    Settings loaded = settings;
+    loaded.home = home;
+    Loading loading{&loaded, {}};
+    int line = ini_parse_string(text.str().c_str(), OnLine, &loading);
+    if (line != 0) {
+        error =
+            path + " line " + std::to_string(line) + ": " +
+            (loading.problem.empty() ? "not a [section] or name = value line" : loading.problem);
+        return false;
+    }
+    settings = std::move(loaded);
+    return true;
+}
+
+bool SaveSettings(const Settings& settings, std::string& error) {
+    std::ostringstream out;
+    out << "# Hollowmere machine settings. Folders are relative to this home or absolute.\n"
+           "[drives]\n";
+    for (const DriveMap& d : settings.drives) {
+        out << d.letter << " = " << FromHome(settings.home, d.hostPath) << "\n";
+    }
+    for (const DriveMap& d : settings.drives) {
+        if (!d.floppy) continue;
+        out << "\n[floppy " << d.letter << "]\n"
+            << "# ready, not-formatted, write-protected or not-ready (a missing folder: not "
+               "ready)\n"
+            << "state = " << StateName(d.state) << "\n"
+            << "capacity = " << d.capacity << "\n";
+    }
+    out << "\n[printer]\n# LPT1 goes to this file, or to the command when one is set (e.g. lp)\n"
+        << "file = " << FromHome(settings.home, settings.printerFile) << "\n"
+        << "command = " << settings.printerCommand << "\n"
+        << "\n[window]\n# whole-number scale of the window; 0 fits the desktop\n"
+        << "scale = " << settings.windowScale << "\n";
+    std::string path = settings.home + "/" + kSettingsFile;
+    std::string temp = path + ".new";
+    {
+        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+        file << out.str();
+        file.flush();
+        if (!file) {
+            error = "cannot write " + temp;
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/readback.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/screen.h"
+
+namespace {
+
+TEST(Readback, TheProgramsSymbolsReadBackInEveryMode) {
+    const std::string symbols = "\x18\x19\x1A\x1B\x10\xCD\xFE";
+    for (int mode : {7, 8, 9, 0}) {
+        platform::Screen s;
+        s.SelectMode(mode);
+        s.Locate(5, 2);
+        s.Print(symbols + "Hello, World! 0189");
+        EXPECT_EQ(platform::ReadText(s, 5, 2, static_cast<int>(symbols.size()) + 18),
+                  symbols + "Hello, World! 0189")
+            << "mode " << mode;
+    }
+}
+
+TEST(Readback, AllPrintableCharactersInColoursOnABar) {
+    platform::Screen s;
+    std::string all;
+    for (int c = 33; c < 255; ++c) all += static_cast<char>(c);  // 255 is blank: reads as 32
+    // Dark text on a bright bar, as the label boxes draw it.
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+        s.DrawGlyph(1 + i / 80, 1 + i % 80, static_cast<uint8_t>(all[i]), 1, 14);
+    }
+    std::string read;
+    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+        read += platform::ReadText(s, 1 + i / 80, 1 + i % 80, 1, 14);
+    EXPECT_EQ(read, all);
+    // Without a hint the bar is still taken as the background for letters.
+    EXPECT_EQ(platform::ReadText(s, 1, 33, 10), all.substr(32, 10));
+    platform::CellColours colours = platform::ReadCellColours(s, 1, 33);
+    EXPECT_EQ(colours.background, 14);
+    EXPECT_EQ(colours.foreground, 1);
+}
+
+TEST(Readback, BlankAndUnreadableCells) {
+    platform::Screen s;
+    s.FillBox(0, 0, 7, 13, 4);
+    EXPECT_EQ(platform::ReadText(s, 1, 1, 2), "  ");
+    EXPECT_EQ(platform::ReadCellColours(s, 1, 1).foreground, -1);
+    s.Line(8, 0, 15, 13, 2);
+    s.PSet(9, 7, 2);
+    EXPECT_EQ(platform::ReadText(s, 1, 2, 1), std::string(1, platform::kUnreadableCell));
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// hmgpic: the picture tool. Renders four-plane pictures to PNG, imports a PNG as a picture,
+// draws the character sets and the built-in pictures, and shows the test card.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/font.h"
+#include "platform/host.h"
+#include "platform/picture_file.h"
+#include "platform/png.h"
+#include "platform/screen.h"
+#include "tools/hmgpic/palettes.h"
+#include "tools/hmgpic/testcard.h"
+
+#if __has_include("tools/hmgpic/builtin_pictures.h")
+#include "tools/hmgpic/builtin_pictures.h"
+#define HMGPIC_HAVE_BUILTIN_PICTURES 1
+// Weak references: until the drawings are linked in, draw writes blank pictures (and says so)
+// rather than breaking the build of the installation image.
+namespace hmgpic {
+bool IsBuiltInPicture(std::string_view name) __attribute__((weak));
+void DrawBuiltInPicture(platform::Screen& screen, std::string_view name) __attribute__((weak));
+}  // namespace hmgpic
+#endif
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: hmgpic render NAME --out FILE.png [--palette normal|title|default]\n"
+    "       hmgpic import FILE.png NAME [--palette normal|title|default]\n"
+    "       hmgpic charset --mode 7|8|9|text --out FILE.png\n"
+    "       hmgpic draw NAME --out-dir DIR       (page1, nclubs, nclub1)\n"
+    "       hmgpic testcard [machine options]\n";
+
+struct Arguments {
+    std::vector<std::string> words;
+    std::map<std::string, std::string> options;
+};
+
+bool ParseArguments(int argc, char** argv, Arguments& args, std::string& error) {
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--out" || a == "--palette" || a == "--mode" || a == "--out-dir") {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            args.options[a] = argv[++i];
+        } else if (a.rfind("--", 0) == 0) {
+            error = "unknown option " + a;
+            return false;
+        } else {
+            args.words.push_back(a);
+        }
+    }
+    return true;
+}
+
+int Fail(const std::string& message, int status) {
+    std::cerr << "hmgpic: " << message << "\n";
+    return status;
+}
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Written beside the target and renamed over it, so a failed write leaves the old file.
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) {
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::optional<platform::Palette> ChosenPalette(const Arguments& args,
+                                               const platform::Palette& fallback) {
+    auto it = args.options.find("--palette");
+    if (it == args.options.end()) return fallback;
+    return hmgpic::PaletteByName(it->second);
+}
+
+bool WritePlanes(const platform::Screen& screen, const std::string& folder, const std::string& name,
+                 std::string& error) {
+    for (int plane = 0; plane < 4; ++plane) {
+        std::string path = platform::PlaneFileName(name, plane);
+        if (!folder.empty()) path = folder + "/" + path;
+        if (!WriteFile(path, platform::PlaneFileBytes(screen, plane))) {
+            error = "cannot write " + path;
+            return false;
+        }
+    }
+    return true;
+}
+
+int Render(const Arguments& args) {
+    if (args.words.size() != 1 || !args.options.count("--out")) return Fail(kUsage, 2);
+    const std::string& name = args.words[0];
+    auto palette =
+        ChosenPalette(args, name == "page1" ? hmgpic::kTitlePalette : hmgpic::kNormalPalette);
+    if (!palette) return Fail("unknown palette " + args.options.at("--palette"), 2);
+    platform::Screen screen;
+    screen.SelectMode(platform::kMode640x350);
+    for (int plane = 0; plane < 4; ++plane) {
+        std::string path = platform::PlaneFileName(name, plane);
+        std::vector<uint8_t> bytes;
+        if (!ReadFile(path, bytes)) return Fail("File not found: " + path, 1);
+        std::span<const uint8_t> data;
+        if (!platform::PlaneData(bytes, data, true)) {
+            return Fail(path + " is not a picture plane file (7-byte header and 28,000 bytes)", 1);
+        }
+        platform::DrawPlane(screen, plane, data);
+    }
+    screen.ApplyPalette(*palette);
+    std::string error;
+    if (!platform::WritePng(screen, args.options.at("--out"), error)) return Fail(error, 1);
+    return 0;
+}
+
+int Import(const Arguments& args) {
+    if (args.words.size() != 2) return Fail(kUsage, 2);
+    auto palette = ChosenPalette(args, hmgpic::kNormalPalette);
+    if (!palette) return Fail("unknown palette " + args.options.at("--palette"), 2);
+    const std::string& file = args.words[0];
+    platform::RgbImage image;
+    std::string error;
+    if (!platform::ReadPng(file, image, error)) return Fail(error, 1);
+    if (image.width != 640 || image.height != 350) {
+        return Fail(file + " is " + std::to_string(image.width) + "x" +
+                        std::to_string(image.height) + " pixels; a picture is 640x350",
+                    2);
+    }
+    platform::Screen screen;
+    screen.SelectMode(platform::kMode640x350);
+    screen.ApplyPalette(*palette);
+    uint32_t rgb[16];
+    for (int a = 0; a < 16; ++a) rgb[a] = screen.Rgb(a);
+    for (int y = 0; y < 350; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const uint32_t p = image.pixels[static_cast<size_t>(y) * 640 + x];
+            int best = 0;
+            long bestDistance = std::numeric_limits<long>::max();
+            for (int a = 0; a < 16; ++a) {
+                const long dr = static_cast<long>((p >> 16) & 255) - ((rgb[a] >> 16) & 255);
+                const long dg = static_cast<long>((p >> 8) & 255) - ((rgb[a] >> 8) & 255);
+                const long db = static_cast<long>(p & 255) - (rgb[a] & 255);
+                const long d = dr * dr + dg * dg + db * db;
+                if (d < bestDistance) bestDistance = d, best = a;
+            }
+            screen.PSet(x, y, best);
+        }
+    }
+    if (!WritePlanes(screen, "", args.words[1], error)) return Fail(error, 1);
+    return 0;
+}
+
+int Charset(const Arguments& args) {
+    if (!args.options.count("--mode") || !args.options.count("--out")) return Fail(kUsage, 2);
+    const std::string& m = args.options.at("--mode");
+    int mode;
+    if (m == "7") {
+        mode = platform::kMode320x200;
+    } else if (m == "8") {
+        mode = platform::kMode640x200;
+    } else if (m == "9") {
+        mode = platform::kMode640x350;
+    } else if (m == "text") {
+        mode = platform::kTextMode;
+    } else {
+        return Fail("unknown mode " + m + " (7, 8, 9 or text)", 2);
+    }
+    platform::Screen screen;
+    screen.SelectMode(mode);
+    const char* hex = "0123456789ABCDEF";
+    // 16 x 16 glyphs, one cell apart, with hexadecimal digits along the edges.
+    for (int i = 0; i < 16; ++i) {
+        screen.DrawGlyph(1, 4 + 2 * i, static_cast<uint8_t>(hex[i]), 14, 0);
+        screen.DrawGlyph(3 + i, 1, static_cast<uint8_t>(hex[i]), 14, 0);
+    }
+    for (int c = 0; c < 256; ++c) {
+        screen.DrawGlyph(3 + c / 16, 4 + 2 * (c % 16), static_cast<uint8_t>(c), 15, 1);
+    }
+    std::string error;
+    if (!platform::WritePng(screen, args.options.at("--out"), error)) return Fail(error, 1);
+    return 0;
+}
+
+bool KnownPicture(const std::string& name) {
+    return name == "page1" || name == "nclubs" || name == "nclub1";
+}
+
+int Draw(const Arguments& args) {
+    if (args.words.size() != 1 || !args.options.count("--out-dir")) return Fail(kUsage, 2);
+    const std::string& name = args.words[0];
+    if (!KnownPicture(name))
+        return Fail("no built-in picture " + name + " (page1, nclubs, nclub1)", 2);
+    platform::Screen screen;
+    screen.SelectMode(platform::kMode640x350);
+    bool drawn = false;
+#ifdef HMGPIC_HAVE_BUILTIN_PICTURES
+    if (&hmgpic::DrawBuiltInPicture != nullptr) {
+        hmgpic::DrawBuiltInPicture(screen, name);
+        drawn = true;
+    }
+#endif
+    if (!drawn)
+        std::cerr << "hmgpic: this build has no picture drawings yet; " << name << " is blank\n";
+    std::string error;
+    if (!WritePlanes(screen, args.options.at("--out-dir"), name, error)) return Fail(error, 1);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Fail(kUsage, 2);
+    const std::string command = argv[1];
+    if (command == "testcard") {
+        const platform::ProgramTable programs = {{"testcard", hmgpic::TestCardProgram}};
+        // The machine's options follow the sub-command; the program name is fixed.
+        std::vector<char*> rest = {argv[0]};
+        for (int i = 2; i < argc; ++i) rest.push_back(argv[i]);
+        return platform::RunHost(static_cast<int>(rest.size()), rest.data(), programs, "testcard");
+    }
+    Arguments args;
+    std::string error;
+    if (!ParseArguments(argc, argv, args, error)) return Fail(error + "\n" + kUsage, 2);
+    if (command == "render") return Render(args);
+    if (command == "import") return Import(args);
+    if (command == "charset") return Charset(args);
+    if (command == "draw") return Draw(args);
+    return Fail("unknown command " + command + "\n" + kUsage, 2);
+}
