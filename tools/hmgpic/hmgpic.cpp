@@ -18,16 +18,7 @@
 #include "tools/hmgpic/palettes.h"
 #include "tools/hmgpic/testcard.h"
 
-#if __has_include("tools/hmgpic/builtin_pictures.h")
 #include "tools/hmgpic/builtin_pictures.h"
-#define HMGPIC_HAVE_BUILTIN_PICTURES 1
-// Weak references: until the drawings are linked in, draw writes blank pictures (and says so)
-// rather than breaking the build of the installation image.
-namespace hmgpic {
-bool IsBuiltInPicture(std::string_view name) __attribute__((weak));
-void DrawBuiltInPicture(platform::Screen& screen, std::string_view name) __attribute__((weak));
-}  // namespace hmgpic
-#endif
 
 namespace {
 
@@ -206,26 +197,14 @@ int Charset(const Arguments& args) {
     return 0;
 }
 
-bool KnownPicture(const std::string& name) {
-    return name == "page1" || name == "nclubs" || name == "nclub1";
-}
-
 int Draw(const Arguments& args) {
     if (args.words.size() != 1 || !args.options.count("--out-dir")) return Fail(kUsage, 2);
     const std::string& name = args.words[0];
-    if (!KnownPicture(name))
+    if (!hmgpic::IsBuiltInPicture(name))
         return Fail("no built-in picture " + name + " (page1, nclubs, nclub1)", 2);
     platform::Screen screen;
     screen.SelectMode(platform::kMode640x350);
-    bool drawn = false;
-#ifdef HMGPIC_HAVE_BUILTIN_PICTURES
-    if (&hmgpic::DrawBuiltInPicture != nullptr) {
-        hmgpic::DrawBuiltInPicture(screen, name);
-        drawn = true;
-    }
-#endif
-    if (!drawn)
-        std::cerr << "hmgpic: this build has no picture drawings yet; " << name << " is blank\n";
+    hmgpic::DrawBuiltInPicture(screen, name);
     std::string error;
     if (!WritePlanes(screen, args.options.at("--out-dir"), name, error)) return Fail(error, 1);
     return 0;
