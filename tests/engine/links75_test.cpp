@@ -1,0 +1,284 @@
+// The stand-in play engine on an installed home: what it refuses, where it looks for the hole
+// files, how it continues a round, and what it leaves for the clubhouse.
+#include "engine/links75.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "shared/layouts/course_scr.h"
+#include "shared/layouts/cumstats_dat.h"
+#include "shared/layouts/hole_average_hav.h"
+#include "shared/layouts/player_stem.h"
+#include "shared/layouts/saved_round_gdt.h"
+#include "shared/layouts/start_sdt.h"
+#include "shared/layouts/system_cqm.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using engine_test::InstalledHome;
+
+int Links75(platform::Machine& m, const std::vector<std::string>& args) {
+    return engine::Links75(m, args);
+}
+
+// Heron Bay from the white tees for the given players, as Tee Off hands it over.
+record::RoundRecord HeronBayRound(InstalledHome& home, int players) {
+    record::RoundRecord r;
+    r.PlayerCount = static_cast<record::Int>(players);
+    r.StartHole = 1;
+    const char* names[4] = {"Ann", "Bob", "Cy", "Di"};
+    for (int p = 1; p <= 4; ++p) {
+        r.PlayerName(p) = p <= players ? names[p - 1] : "";
+        r.FinishMark(p) = "f";
+        for (int k = 1; k <= 12; ++k) r.Characteristics(p, k) = 2;
+        r.Handedness(p) = 1;
+    }
+    r.CourseName = "Heron Bay";
+    r.CourseCardFile = "C:\\hmgolf\\d\\hb.scr";
+    r.CourseAverageFile = "C:\\hmgolf\\d\\HERONBA0.HAV";
+    EXPECT_EQ(layouts::ReadCourseScr(home.m().disk, r.CourseCardFile, r,
+                                     layouts::YardageTableRead::IfPresent),
+              0);
+    EXPECT_EQ(layouts::ReadHoleAverage(home.m().disk, r.CourseAverageFile, r), 0);
+    r.TeeChoice = 2;
+    r.PinChoice = 1;
+    r.Temperature = 70;
+    r.GroundCondition = 3;
+    r.SkyCondition = 1;
+    r.WindMax = 10;
+    r.WindInitial = 5;
+    r.WindDirection = 360;
+    r.WindVolatility = "ss";
+    r.RoundType = "n";
+    r.RoundStats(1, 18) = 1;
+    r.ActiveRound = "current";
+    r.InstallDrive = "C";
+    r.CourseTag = "C";
+    r.ClearScreenMode = 7;
+    r.StepWord = "t";
+    return r;
+}
+
+void HandOver(InstalledHome& home, const record::RoundRecord& r) {
+    ASSERT_EQ(layouts::WriteSystemCqm(home.m().disk, layouts::kHandOffFile, r), 0);
+}
+
+layouts::ResumeRequest StartRequest(InstalledHome& home) {
+    layouts::ResumeRequest q;
+    EXPECT_EQ(layouts::ReadStartSdt(home.m().disk, layouts::kStartFile, q), 0);
+    return q;
+}
+
+// The course's hole files onto a floppy, as the transfer moves them.
+void CopyHoleFiles(InstalledHome& home, char drive) {
+    for (int n = 1; n <= 18; ++n) {
+        for (const std::string& file :
+             {"lz" + std::to_string(n) + ".dat", "ld" + std::to_string(n) + ".dat",
+              "h" + std::to_string(n) + "pt.dat"}) {
+            ASSERT_EQ(
+                home.m().disk.Copy("C:\\hmgolf\\d\\" + file, std::string(1, drive) + ":\\" + file),
+                0);
+        }
+    }
+}
+
+bool ScreenHas(const InstalledHome& home, const std::string& text) {
+    return home.Screen().find(text) != std::string::npos;
+}
+
+TEST(Links75, FirstScreenShowsTheHoleTheConditionsAndThePlayers) {
+    InstalledHome home;
+    record::RoundRecord r = HeronBayRound(home, 2);
+    HandOver(home, r);
+    EXPECT_TRUE(home.Run(Links75).scriptEnded);
+    EXPECT_TRUE(ScreenHas(home, "Heron Bay")) << home.Screen();
+    EXPECT_TRUE(ScreenHas(home, "Hole 1     Par 4     392 yards")) << home.Screen();
+    EXPECT_TRUE(ScreenHas(home, "70 F, Sun")) << home.Screen();
+    EXPECT_TRUE(ScreenHas(home, "Ann")) << home.Screen();
+    EXPECT_TRUE(ScreenHas(home, "Bob")) << home.Screen();
+    EXPECT_TRUE(ScreenHas(home, "Esc=Return to clubhouse")) << home.Screen();
+}
+
+// A hand-off that cannot be played: a message, a key, and the clubhouse again without a
+// resume request; nothing of a round is written.
+TEST(Links75, RefusesAMissingOrDamagedHandOff) {
+    struct Case {
+        const char* what;
+        void (*damage)(record::RoundRecord&, std::string&);
+    };
+    const Case cases[] = {
+        {"missing", [](record::RoundRecord&, std::string& file) { file.clear(); }},
+        {"cut short", [](record::RoundRecord&, std::string& file) { file.resize(300); }},
+        {"no players", [](record::RoundRecord& r, std::string&) { r.PlayerCount = 0; }},
+        {"a round name leading out of the folder",
+         [](record::RoundRecord& r, std::string&) { r.ActiveRound = "..\\..\\x"; }},
+        {"no drive letter", [](record::RoundRecord& r, std::string&) { r.InstallDrive = "C:\\"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstalledHome home("Enter");
+        const std::string startBefore = home.Get("START.SDT");
+        record::RoundRecord r = HeronBayRound(home, 1);
+        std::string file = "x";
+        c.damage(r, file);
+        if (!file.empty()) {
+            file = layouts::FormatSystemCqm(r);
+            c.damage(r, file);
+            home.Put("SYSTEM.CQM", file);
+        }
+        engine_test::Outcome out = home.Run(Links75);
+        EXPECT_TRUE(ScreenHas(home, "there is no round to play")) << home.Screen();
+        ASSERT_TRUE(out.exited);
+        EXPECT_EQ(out.next, "hmg75");
+        EXPECT_EQ(home.Get("START.SDT"), startBefore);
+        EXPECT_EQ(StartRequest(home).ResumePending, 0);
+        EXPECT_FALSE(home.Has("C:\\hmgolf\\g\\current.GDT"));
+        EXPECT_FALSE(home.Has("C:\\hmgolf\\d\\cumstats.dat"));
+    }
+}
+
+TEST(Links75, MissingStartFileIsMadeNotPendingOnRefusal) {
+    InstalledHome home("Enter");
+    ASSERT_EQ(home.m().disk.Delete("START.SDT"), 0);
+    EXPECT_TRUE(home.Run(Links75).exited);
+    layouts::ResumeRequest q = StartRequest(home);
+    EXPECT_EQ(q.ResumePending, 0);
+    EXPECT_EQ(q.ClearScreenMode, 7);
+}
+
+// After a move to floppy the hole files are on the floppy: the engine asks for the disk and
+// lets the player go back, or plays once the disk holds them.
+TEST(Links75, CourseOnFloppyAsksForItsDisk) {
+    InstalledHome home("Esc");
+    record::RoundRecord r = HeronBayRound(home, 1);
+    r.CourseTag = "A";
+    HandOver(home, r);
+    engine_test::Outcome out = home.Run(Links75);
+    EXPECT_TRUE(ScreenHas(home, "Heron Bay is on floppy disk.")) << home.Screen();
+    EXPECT_TRUE(ScreenHas(home, "in drive A:")) << home.Screen();
+    ASSERT_TRUE(out.exited);
+    EXPECT_EQ(out.next, "hmg75");
+    EXPECT_EQ(StartRequest(home).ResumePending, 0);
+    EXPECT_FALSE(home.Has("C:\\hmgolf\\g\\current.GDT"));
+
+    // A disk that lacks one of the files: the request is made again, naming it.
+    InstalledHome partial("Enter Esc");
+    HandOver(partial, r);
+    CopyHoleFiles(partial, 'A');
+    ASSERT_EQ(partial.m().disk.Delete("A:\\ld7.dat"), 0);
+    out = partial.Run(Links75);
+    EXPECT_TRUE(ScreenHas(partial, "ld7.dat")) << partial.Screen();
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(StartRequest(partial).ResumePending, 0);
+}
+
+TEST(Links75, PlaysFromFloppyOnceTheDiskHoldsTheHoleFiles) {
+    InstalledHome home("Enter Esc");
+    record::RoundRecord r = HeronBayRound(home, 1);
+    r.CourseTag = "B";
+    HandOver(home, r);
+    CopyHoleFiles(home, 'B');
+    ASSERT_TRUE(home.Run(Links75).exited);
+    record::RoundRecord saved;
+    ASSERT_EQ(layouts::ReadSavedRound(home.m().disk, "C:\\hmgolf\\g\\current.GDT", saved), 0);
+    EXPECT_EQ(saved.StartHole, 2);
+    EXPECT_EQ(saved.CourseTag, "B");
+    EXPECT_NE(StartRequest(home).ResumePending, 0);
+}
+
+// Resume continues the round it was given, scores and all; the saved round adds the values the
+// hand-off does not carry (the round's date).
+TEST(Links75, ResumeContinuesTheRoundItWasGiven) {
+    InstalledHome home("Enter Esc");
+    record::RoundRecord r = HeronBayRound(home, 2);
+    for (int p = 1; p <= 2; ++p) {
+        int total = 0;
+        for (int h = 1; h <= 4; ++h) {
+            r.HoleScore(p, h) = static_cast<record::Int>(r.Par(h) + p - 1);
+            total += r.HoleScore(p, h);
+            r.RunningToPar(p, h) = static_cast<record::Int>(h * (p - 1));
+        }
+        r.TotalScore(p) = static_cast<record::Int>(total);
+        r.RoundStats(p, 8) = 4;
+    }
+    r.StartHole = 5;
+    r.StepWord = "r";
+    record::RoundRecord saved = r;
+    saved.RoundLabel(1) = "05-01-1991";
+    saved.RoundLabel(2) = "09:30";
+    ASSERT_EQ(layouts::WriteSavedRound(home.m().disk, "C:\\hmgolf\\g\\current.GDT", saved), 0);
+    HandOver(home, r);
+    ASSERT_TRUE(home.Run(Links75).exited);
+
+    record::RoundRecord after;
+    ASSERT_EQ(layouts::ReadSavedRound(home.m().disk, "C:\\hmgolf\\g\\current.GDT", after), 0);
+    EXPECT_EQ(after.StartHole, 6);
+    EXPECT_EQ(after.RoundLabel(1), "05-01-1991");
+    for (int p = 1; p <= 2; ++p) {
+        for (int h = 1; h <= 4; ++h) EXPECT_EQ(after.HoleScore(p, h), r.HoleScore(p, h));
+        EXPECT_GT(after.HoleScore(p, 5), 0);
+        EXPECT_EQ(after.HoleScore(p, 6), 0);
+        EXPECT_EQ(after.TotalScore(p), r.TotalScore(p) + after.HoleScore(p, 5));
+        EXPECT_EQ(after.RoundStats(p, 8), 5) << "the stats go on from the given cells";
+    }
+    EXPECT_FALSE(home.Has("C:\\hmgolf\\d\\cumstats.dat"));
+}
+
+// A complete round handed back (Resume after the last hole) is left again without a second
+// result: the clubhouse merged it when it was finished.
+TEST(Links75, LeavingACompletedRoundAgainMergesNothing) {
+    InstalledHome home("Enter");
+    record::RoundRecord r = HeronBayRound(home, 1);
+    for (int h = 1; h <= 18; ++h) r.HoleScore(1, h) = r.Par(h);
+    r.TotalScore(1) = 72;
+    r.StartHole = 18;
+    r.RoundOver = -1;
+    r.StepWord = "r";
+    HandOver(home, r);
+    ASSERT_TRUE(home.Run(Links75).exited);
+    EXPECT_FALSE(home.Has("C:\\hmgolf\\d\\cumstats.dat"));
+    record::RoundRecord saved;
+    ASSERT_EQ(layouts::ReadSavedRound(home.m().disk, "C:\\hmgolf\\g\\current.GDT", saved), 0);
+    EXPECT_EQ(saved.StartHole, 19);
+    EXPECT_EQ(saved.HoleScore, r.HoleScore);
+    EXPECT_NE(StartRequest(home).ResumePending, 0);
+}
+
+// A full round in one session leaves its result; a round that did not begin on hole 1 leaves it
+// too (the clubhouse decides not to count it), with the hole it began on.
+TEST(Links75, FullRoundLeavesItsResultUnderTheRoundsName) {
+    InstalledHome home("F Enter");
+    record::RoundRecord r = HeronBayRound(home, 3);
+    r.ActiveRound = "teeoff";
+    HandOver(home, r);
+    ASSERT_TRUE(home.Run(Links75).exited);
+    layouts::RoundResult result;
+    ASSERT_EQ(layouts::ReadCumstats(home.m().disk, "C:\\hmgolf\\d\\cumstats.dat", result), 0);
+    EXPECT_EQ(result.PlayerCount, 3);
+    EXPECT_EQ(result.RoundName, "current") << "a round is never played as the template";
+    EXPECT_EQ(result.RoundDate, "06-01-1991");
+    EXPECT_EQ(result.TotalScore(4), 0);
+    EXPECT_EQ(result.PlayerName(3), "Cy");
+    EXPECT_TRUE(home.Has("C:\\hmgolf\\g\\current.GDT"));
+    EXPECT_FALSE(home.Has("C:\\hmgolf\\g\\teeoff.GDT"));
+    EXPECT_EQ(StartRequest(home).ResumeRound, "current");
+    for (const std::string& failure : home.LayoutFailures()) ADD_FAILURE() << failure;
+}
+
+// When the saved round cannot be written the player is told, and the clubhouse gets no resume
+// request (it would bring back an older round) and no result.
+TEST(Links75, SavedRoundThatCannotBeWrittenIsReported) {
+    InstalledHome home("F Esc Enter");
+    HandOver(home, HeronBayRound(home, 1));
+    std::filesystem::remove_all(home.home() + "/drive_c/hmgolf/g");
+    engine_test::Outcome out = home.Run(Links75);
+    EXPECT_TRUE(ScreenHas(home, "The round could not be saved")) << home.Screen();
+    ASSERT_TRUE(out.exited);
+    EXPECT_EQ(out.next, "hmg75");
+    EXPECT_EQ(StartRequest(home).ResumePending, 0);
+    EXPECT_FALSE(home.Has("C:\\hmgolf\\d\\cumstats.dat"));
+}
+
+}  // namespace
