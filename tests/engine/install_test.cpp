@@ -229,15 +229,6 @@ TEST(InstallationImage, SignpostBoardsLieUnderTheHighlightOutlines) {
 
 class Installer : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const fs::path base = fs::path(HM_BINARY_DIR) / "engine-homes";
-        fs::create_directories(base);
-        std::string pattern = (base / "installXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(home_); }
-
     hmginstall::InstallResult Install(bool repair = false, char drive = 'C') {
         hmginstall::InstallOptions options;
         options.home = home_.string();
@@ -255,7 +246,8 @@ class Installer : public ::testing::Test {
         return platform::Disk(settings.drives);
     }
 
-    fs::path home_;
+    hmtest::TempDir dir_{std::string(HM_BINARY_DIR) + "/engine-homes"};
+    const fs::path home_{dir_.path()};
 };
 
 TEST_F(Installer, LaysOutAFreshHome) {

@@ -272,7 +272,7 @@ TEST(Links75, FullRoundLeavesItsResultUnderTheRoundsName) {
 TEST(Links75, SavedRoundThatCannotBeWrittenIsReported) {
     InstalledHome home("F Esc Enter");
     HandOver(home, HeronBayRound(home, 1));
-    std::filesystem::remove_all(home.home() + "/drive_c/hmgolf/g");
+    std::filesystem::remove_all(home.home().path() + "/drive_c/hmgolf/g");
     engine_test::Outcome out = home.Run(Links75);
     EXPECT_TRUE(ScreenHas(home, "The round could not be saved")) << home.Screen();
     ASSERT_TRUE(out.exited);

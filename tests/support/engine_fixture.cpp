@@ -1,14 +1,11 @@
 #include "tests/support/engine_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/hole_files.h"
-#include "platform/readback.h"
-#include "platform/settings.h"
 #include "shared/layouts/catalog.h"
 #include "tools/hmginstall/install.h"
 
@@ -65,74 +62,42 @@ std::string CheckByLayout(std::string_view fileName, std::string_view contents) 
     return {};
 }
 
-InstalledHome::InstalledHome(std::string_view script, std::string_view time) {
-    platform::headless::HeadlessOptions options;
-    std::string error;
-    if (!platform::headless::ParseTimeOfDay(std::string(time), options.startMicros)) {
-        throw std::invalid_argument("bad time " + std::string(time));
-    }
-    if (!platform::headless::ParseKeyScript(script, options.script, error)) {
-        throw std::invalid_argument("bad key script: " + error);
-    }
-    const fs::path base = fs::path(HM_BINARY_DIR) / "engine-homes";
-    fs::create_directories(base);
-    std::string pattern = (base / "homeXXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test home");
-    home_ = pattern;
+namespace {
 
-    hmginstall::InstallOptions install;
-    install.home = home_;
-    install.imageDir = std::string(HM_SOURCE_DIR) + "/data/hmgolf";
-    install.pictureDir = std::string(HM_BINARY_DIR) + "/data";
-    const hmginstall::InstallResult installed = hmginstall::Install(install);
-    if (installed.outcome != hmginstall::InstallOutcome::Installed) {
-        throw std::runtime_error("hmginstall: " + installed.message);
-    }
-    platform::Settings settings = platform::DefaultSettings(home_);
-    if (!platform::LoadSettings(home_, settings, error)) throw std::runtime_error(error);
-    backend_ = std::make_unique<platform::headless::HeadlessBackend>(std::move(options));
-    machine_ = std::make_unique<platform::Machine>(*backend_, settings, nullptr);
-    machine_->disk.ChangeDir("C:\\hmgolf");
+// The home gets hmginstall's own installation before the machine reads its settings.
+hmtest::MachineSetup EngineSetup(std::string_view script, std::string_view time) {
+    hmtest::MachineSetup setup = hmtest::BuildTreeSetup("engine-homes", script, time);
+    setup.hostSettings = true;
+    setup.startDir = "C:\\hmgolf";
+    setup.prepare = [](const std::string& home) {
+        hmginstall::InstallOptions install;
+        install.home = home;
+        install.imageDir = std::string(HM_SOURCE_DIR) + "/data/hmgolf";
+        install.pictureDir = std::string(HM_BINARY_DIR) + "/data";
+        const hmginstall::InstallResult installed = hmginstall::Install(install);
+        if (installed.outcome != hmginstall::InstallOutcome::Installed) {
+            throw std::runtime_error("hmginstall: " + installed.message);
+        }
+    };
+    return setup;
 }
 
-InstalledHome::~InstalledHome() {
-    std::error_code ignored;
-    fs::remove_all(home_, ignored);
-}
+}  // namespace
 
-Outcome InstalledHome::Run(int (*entry)(platform::Machine&, const std::vector<std::string>&)) {
-    Outcome out;
-    try {
-        entry(*machine_, {});
-    } catch (const platform::ProgramExit& e) {
-        out.exited = true;
-        out.next = e.next;
-    } catch (const platform::ScriptEnded&) {
-        out.scriptEnded = true;
-    }
+InstalledHome::InstalledHome(std::string_view script, std::string_view time)
+    : HeadlessMachine(EngineSetup(script, time)) {}
+
+Outcome InstalledHome::Run(hmtest::ProgramEntry entry) {
+    const Outcome out = HeadlessMachine::Run(entry);
     // A program in place of another starts in the installation folder, as the launcher has it.
-    machine_->disk.ChangeDir("C:\\hmgolf");
+    m().disk.ChangeDir("C:\\hmgolf");
     return out;
 }
-
-void InstalledHome::Put(std::string_view dosPath, std::string_view contents) {
-    if (machine_->disk.WriteFile(dosPath, contents) != 0) {
-        throw std::runtime_error("cannot write " + std::string(dosPath));
-    }
-}
-
-std::string InstalledHome::Get(std::string_view dosPath) const {
-    std::string contents;
-    if (machine_->disk.ReadFile(dosPath, contents) != 0) return "<missing>";
-    return contents;
-}
-
-bool InstalledHome::Has(std::string_view dosPath) const { return machine_->disk.Exists(dosPath); }
 
 std::vector<std::string> InstalledHome::LayoutFailures() const {
     std::vector<std::string> failures;
     std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(home_ + "/drive_c", ec)) {
+    for (const auto& entry : fs::recursive_directory_iterator(driveC(), ec)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream contents;
@@ -142,7 +107,5 @@ std::vector<std::string> InstalledHome::LayoutFailures() const {
     }
     return failures;
 }
-
-std::string InstalledHome::Screen() const { return platform::ReadScreen(machine_->screen); }
 
 }  // namespace engine_test
