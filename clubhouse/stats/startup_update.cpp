@@ -45,19 +45,36 @@ bool SomeoneQualifies(const layouts::RoundResult& r, const layouts::BestRoundsLi
 
 bool Unnamed(const std::string& round) { return round.empty() || round == "current"; }
 
-// One best-rounds list: the offer when the round is unnamed, then every qualifying player.
-void MergeBestRounds(platform::Machine& m, Session& s, const layouts::RoundResult& r,
-                     const std::string& file, bool& declined) {
+// One best-rounds list, read before anything is written so that the naming offers come first.
+struct BestRoundsFile {
+    std::string path;
     layouts::BestRoundsList list;
-    layouts::ReadBestRounds(m.disk, file, list);  // missing: fifteen empty slots
-    if (Unnamed(s.round.ActiveRound) && SomeoneQualifies(r, list) && !declined) {
+};
+
+BestRoundsFile ReadList(platform::Machine& m, std::string path) {
+    BestRoundsFile f{std::move(path), {}};
+    layouts::ReadBestRounds(m.disk, f.path, f.list);  // missing: fifteen empty slots
+    return f;
+}
+
+// The offer when the round is unnamed and someone made the list; a declined offer is not
+// repeated for the next list.
+void OfferForList(platform::Machine& m, Session& s, const layouts::RoundResult& r,
+                  const BestRoundsFile& f, bool& declined) {
+    if (Unnamed(s.round.ActiveRound) && SomeoneQualifies(r, f.list) && !declined) {
         declined = !OfferToNameRound(m, s);
     }
+}
+
+void EnterQualifyingPlayers(platform::Machine& m, const Session& s, const layouts::RoundResult& r,
+                            BestRoundsFile& f) {
     for (int p = 1; p <= Players(r); ++p) {
-        if (AddedDuringRound(r, p) || !QualifiesForBestRounds(list, r.RunningToPar18(p))) continue;
-        EnterBestRound(list, BestEntryFor(r, p, s.round.ActiveRound));
+        if (AddedDuringRound(r, p) || !QualifiesForBestRounds(f.list, r.RunningToPar18(p))) {
+            continue;
+        }
+        EnterBestRound(f.list, BestEntryFor(r, p, s.round.ActiveRound));
     }
-    layouts::WriteBestRounds(m.disk, file, list);
+    layouts::WriteBestRounds(m.disk, f.path, f.list);
 }
 
 }  // namespace
@@ -160,6 +177,15 @@ void UpdateCumulativeStats(platform::Machine& m, Session& s) {
     }
 
     if (whole && RoundCounts(result)) {
+        // Every question is asked before the first file is written: a run that ends during
+        // the naming offer leaves the statistics and cumstats.dat as they were, so the round
+        // is merged exactly once at the next start.
+        BestRoundsFile all = ReadList(m, data + std::string(layouts::kAllCoursesBestRounds));
+        BestRoundsFile course = ReadList(m, data + layouts::CourseBestRoundsName(result.CourseName));
+        bool declined = false;
+        OfferForList(m, s, result, all, declined);
+        OfferForList(m, s, result, course, declined);
+
         s.StatsMerged = -1;
         for (int p = 1; p <= Players(result); ++p) {
             if (AddedDuringRound(result, p)) continue;
@@ -170,10 +196,8 @@ void UpdateCumulativeStats(platform::Machine& m, Session& s) {
             AddRoundToStats(result, p, stats);
             layouts::WritePlayerSts(m.disk, file, stats);
         }
-        bool declined = false;
-        MergeBestRounds(m, s, result, data + std::string(layouts::kAllCoursesBestRounds), declined);
-        MergeBestRounds(m, s, result, data + layouts::CourseBestRoundsName(result.CourseName),
-                        declined);
+        EnterQualifyingPlayers(m, s, result, all);
+        EnterQualifyingPlayers(m, s, result, course);
     }
 
     if (result.PlayerCount == 0) s.round.ActiveRound = "current";

@@ -205,3 +205,17 @@ TEST(StartUpUpdate, RoundNotBegunOnHoleOneOrDamagedFileIsNotMergedButEmptied) {
 }
 
 }  // namespace
+
+TEST(StartUpUpdate, RunEndingDuringTheNamingOfferWritesNothing) {
+    // The offer finds no key: the run ends there, as a closed window or a killed program would.
+    core_test::Rig rig;
+    const auto round = TwoPlayerRound(-1, 2);
+    layouts::WriteCumstats(rig.m().disk, kResult, round);
+    const std::string before = rig.Get(kResult);
+    clubhouse::Session s = DriveC();
+    EXPECT_THROW(clubhouse::UpdateCumulativeStats(rig.m(), s), platform::ScriptEnded);
+    // Nothing merged yet, and the round is still waiting: the next start merges it once.
+    EXPECT_FALSE(rig.Has(layouts::PlayerStsPath("C", "Ann Lee")));
+    EXPECT_FALSE(rig.Has(kAllList));
+    EXPECT_EQ(rig.Get(kResult), before);
+}
