@@ -114,7 +114,10 @@ bool ShortName(std::string_view name, std::string& out) {
     std::string_view base = name.substr(0, dot), ext;
     if (dot != std::string_view::npos) ext = name.substr(dot + 1);
     out = std::string(base.substr(0, 8));
-    if (dot != std::string_view::npos) out += "." + std::string(ext.substr(0, 3));
+    if (dot != std::string_view::npos) {
+        out += '.';
+        out += ext.substr(0, 3);
+    }
     return true;
 }
 
@@ -599,7 +602,10 @@ int Disk::ChangeDir(std::string_view path) {
     if (int c = ResolveParts(*Drive(parsed.drive), parsed.parts, r)) return c;
     if (!r.exists || !r.isDir) return kPathNotFound;
     std::string dir;
-    for (const std::string& part : parsed.parts) dir += "\\" + UpperText(part);
+    for (const std::string& part : parsed.parts) {
+        dir += '\\';
+        dir += UpperText(part);
+    }
     currentDirs_[parsed.drive] = dir;
     return kOk;
 }
