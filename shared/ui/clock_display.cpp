@@ -31,7 +31,8 @@ std::string DigitalTimeText(std::string_view timeOfDay) {
     if (hour > 12) hour -= 12;
     if (hour == 0) hour = 12;
     std::string text = hour < 10 ? " " : "";
-    text += " " + std::to_string(hour);  // a number item: the sign blank, then the digits
+    text += ' ';  // a number item: the sign blank, then the digits
+    text += std::to_string(hour);
     text += ":";
     text += timeOfDay.size() >= 5 ? std::string(timeOfDay.substr(3, 2)) : std::string("00");
     text += afternoon ? " PM" : " AM";
