@@ -2,7 +2,9 @@
 // The round set-up record: who plays, where, under which conditions, and the round so far.
 // Tables are 1-based with fixed sizes, indexed as the game's files index them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace record {
@@ -21,11 +23,21 @@ struct Table {
 template <typename T, int R, int C>
 struct Table2 {
     std::array<T, R * C> v{};
-    T& operator()(int r, int c) { return v.at((r - 1) * C + (c - 1)); }
-    const T& operator()(int r, int c) const { return v.at((r - 1) * C + (c - 1)); }
+    T& operator()(int r, int c) { return v[Index(r, c)]; }
+    const T& operator()(int r, int c) const { return v[Index(r, c)]; }
     static constexpr int rows() { return R; }
     static constexpr int columns() { return C; }
     bool operator==(const Table2&) const = default;
+
+    // Row and column are checked apart: (1, C + 1) must not reach (2, 1).
+    static std::size_t Index(int r, int c) {
+        if (r < 1 || r > R || c < 1 || c > C) {
+            throw std::out_of_range("table position (" + std::to_string(r) + "," +
+                                    std::to_string(c) + ") outside (1-" + std::to_string(R) +
+                                    ",1-" + std::to_string(C) + ")");
+        }
+        return static_cast<std::size_t>((r - 1) * C + (c - 1));
+    }
 };
 
 using Int = int16_t;

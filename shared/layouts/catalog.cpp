@@ -59,6 +59,14 @@ std::string GuessLayout(std::string_view fileName) {
     return {};
 }
 
+std::string LayoutNamed(std::string_view name) {
+    const std::string lower = Lower(name);
+    for (std::string_view n : kLayoutNames) {
+        if (lower == n) return lower;
+    }
+    return GuessLayout(name);
+}
+
 int ReadByLayout(std::string_view layout, std::string_view c, record::ReadReport& report) {
     record::ReadReport* rp = &report;
     record::RoundRecord r;

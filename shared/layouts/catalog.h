@@ -18,6 +18,10 @@ inline constexpr std::array<std::string_view, 16> kLayoutNames = {
 // The layout a file name suggests ("NAME.GDT" -> "saved_round_gdt"), or empty.
 std::string GuessLayout(std::string_view fileName);
 
+// The layout a name given by the user stands for: a layout name in any case ("startup_sdt",
+// "STARTUP_SDT") or a file name of the layout ("STARTUP.SDT", "x.gdt"); empty when neither.
+std::string LayoutNamed(std::string_view name);
+
 // Reads `contents` by the layout; fills the report (listing included when set). Returns the
 // condition, or -1 for an unknown layout name.
 int ReadByLayout(std::string_view layout, std::string_view contents, record::ReadReport& report);

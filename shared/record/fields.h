@@ -20,6 +20,9 @@ struct ReadReport {
     int item = 0;       // from 1, within the line
     std::string* listing = nullptr;
     std::size_t end = 0;  // offset just after the last field the layout read
+    // Inspector only: a number field whose text is not a number is 13 "Type mismatch", where
+    // the programs read it as 0.
+    bool strict = false;
 };
 
 // "Name", "Name(i)" or "Name(i,j)" (an index of 0 is left out).
@@ -32,7 +35,9 @@ class FieldReader {
   public:
     static constexpr bool kReading = true;
 
-    FieldReader(std::string_view contents, ReadReport* report) : in_(contents), report_(report) {}
+    FieldReader(std::string_view contents, ReadReport* report) : in_(contents), report_(report) {
+        if (report_ && report_->strict) in_.SetStrict(true);
+    }
     ~FieldReader() {
         if (report_) report_->end = in_.offset();
     }

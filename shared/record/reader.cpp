@@ -63,6 +63,14 @@ bool Plain(std::string_view field) {
     return IsDigit(c) || c == '.';
 }
 
+// The whole field is a number (or empty, which reads as 0 by the rules).
+bool WholeNumber(std::string_view field) {
+    if (field.empty()) return true;
+    std::string text;
+    std::size_t used = 0;
+    return NumberText(field, text, &used) && used == field.size();
+}
+
 }  // namespace
 
 int ParseNumber(std::string_view field, double& value) {
@@ -166,6 +174,7 @@ int Reader::ReadInt(int16_t& target) {
         target = static_cast<int16_t>(whole);
         return 0;
     }
+    if (strict_ && !WholeNumber(token)) return platform::kTypeMismatch;
     double d = 0;
     if (int rc = ParseNumber(token, d); rc != 0) return rc;
     return ToInt(d, target);
@@ -175,6 +184,7 @@ int Reader::ReadReal(float& target) {
     if (!SkipToField()) return platform::kInputPastEnd;
     const std::string_view token = NumberToken();
     AfterNumber();
+    if (strict_ && !WholeNumber(token)) return platform::kTypeMismatch;
     return ParseReal(token, target);
 }
 
@@ -234,8 +244,8 @@ int Reader::ReadAny(Item& item) {
     if (whole) {
         const int rc = ParseNumber(token, d);
         const bool plain = text.find_first_of(".e") == std::string::npos;
-        item.type = rc == 0 && plain && d >= -32768 && d <= 32767 ? ItemType::Integer
-                                                                  : ItemType::Real;
+        item.type =
+            rc == 0 && plain && d >= -32768 && d <= 32767 ? ItemType::Integer : ItemType::Real;
         item.text.assign(token.substr(0, kTextMax));
         item.value = d;
         AfterNumber();

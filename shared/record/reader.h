@@ -9,8 +9,10 @@
 // runs to a blank, comma or line end; the blanks and one comma (or the line end) that follow are
 // consumed; line ends before a number are skipped, so numbers are read across lines. A text that
 // meets a line end where it should begin is empty and the reading goes on with the next line.
-// CR LF, a lone CR and a lone LF all end a line; Ctrl+Z (1Ah) ends the file. A field keeps at most
-// 255 characters; the rest of a longer one is passed over.
+// A number field whose text is not a number reads as 0; a strict reader (the inspector's) reports
+// it as 13 "Type mismatch" instead and keeps the target. An empty field (two commas) is 0 either
+// way. CR LF, a lone CR and a lone LF all end a line; Ctrl+Z (1Ah) ends the file. A field keeps at
+// most 255 characters; the rest of a longer one is passed over.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,6 +38,9 @@ class Reader {
 
     // End of file, asked before a read: nothing (or only Ctrl+Z) is left.
     bool AtEnd() const;
+
+    // Number fields whose text is not a number in full ("12abc", "x") are 13, not 0.
+    void SetStrict(bool strict) { strict_ = strict; }
 
     int ReadInt(int16_t& target);
     int ReadReal(float& target);
@@ -64,6 +69,7 @@ class Reader {
     std::size_t lineStart_ = 0;
     int line_ = 1;
     int item_ = 1;
+    bool strict_ = false;
 };
 
 // The text of a number field as a value: an optional sign, digits with an optional point, an

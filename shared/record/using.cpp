@@ -1,8 +1,5 @@
 #include "shared/record/using.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "shared/record/items.h"
 #include "shared/record/rounding.h"
 
@@ -74,13 +71,11 @@ Field FindField(std::string_view t, std::size_t from) {
 }
 
 std::string NumberField(const Field& f, double value) {
-    double r = RoundHalfAway(value, f.decimals);
-    if (r == 0) r = 0;  // no "-" for a value that rounds to zero
-    const bool negative = r < 0;
-    char buf[400];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(r), std::chars_format::fixed, f.decimals);
-    std::string body(buf, res.ptr);
+    // Rounded on the value's decimal digits: no binary halves lost, no overflow of a scale
+    // factor, however many "#" the template holds.
+    std::string body = FixedHalfAway(value, f.decimals);
+    const bool negative = body[0] == '-';
+    if (negative) body.erase(0, 1);
     if (f.digits == 0 && body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
     if (negative && !f.plus) body.insert(body.begin(), '-');
     const std::size_t width = static_cast<std::size_t>(f.digits) +

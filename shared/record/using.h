@@ -18,7 +18,10 @@ enum class UsingKind { None, Number, Text };
 // The kind of the template's first field (None: the template holds no field).
 UsingKind UsingFieldKind(std::string_view tmpl);
 
-// A number through a number template. A text template gets the number's item form.
+// A number through a number template. A text template gets the number's item form. Every value
+// is one of the system's single-precision reals or 16-bit integers: it is taken at its 7
+// significant digits, those FormatReal writes, and rounded on them (72.45f through "##.#" is
+// "72.5"). A float widened to double keeps those digits, so floats may be passed as they are.
 std::string Using(std::string_view tmpl, double value);
 // A text through a text template. A number template gets the text copied into the field place.
 std::string Using(std::string_view tmpl, std::string_view text);

@@ -103,10 +103,48 @@ TEST_F(Hmgrec, CheckNamesTheFirstBadField) {
     EXPECT_NE(big.out.find("field PlayerCount, line 1, item 4: Overflow"), std::string::npos)
         << big.out;
 
+    std::string word = whole;
+    word.replace(word.find(" 4321 "), 6, " four ");
+    const std::string wordPath = File("WORD.GDT", word);
+    const Result mismatch = RunTool("check " + wordPath);
+    EXPECT_EQ(mismatch.status, 1);
+    EXPECT_NE(mismatch.out.find("field PlayerCount, line 1, item 4: Type mismatch"),
+              std::string::npos)
+        << mismatch.out;
+    // The programs read it as 0, and so does the listing.
+    const Result listed = RunTool("dump " + wordPath + " --layout saved_round_gdt");
+    EXPECT_EQ(listed.status, 0) << listed.out;
+    EXPECT_NE(listed.out.find("PlayerCount = 0\n"), std::string::npos);
+
     const Result extra =
         RunTool("check --layout start_sdt " + File("x", " 1 0\r\n\"a\"\r\n 5\r\n"));
     EXPECT_EQ(extra.status, 1);
     EXPECT_NE(extra.out.find("line 3"), std::string::npos) << extra.out;
+}
+
+TEST_F(Hmgrec, LayoutsByFileNameAndTextsAsUtf8) {
+    // Code page 437: 81h is "ü", 9Ch "£"; control characters are escaped.
+    const std::string path = File("resume",
+                                  " 7  0 \r\n\"\x81"
+                                  "ber \x9c\x01\"\r\n");
+    const std::string listing =
+        "ClearScreenMode = 7\nResumePending = 0\nResumeRound = "
+        "\"\xC3\xBC"
+        "ber \xC2\xA3\\x01\"\n";
+    for (const char* name : {"start_sdt", "START.SDT", "START_SDT", "c:\\hmgolf\\start.sdt"}) {
+        const Result r = RunTool(std::string("dump --layout '") + name + "' " + path);
+        EXPECT_EQ(r.status, 0) << name << ": " << r.out;
+        EXPECT_EQ(r.out, listing) << name;
+    }
+    EXPECT_EQ(RunTool("dump " + path).out,
+              "1:2 integer 7\n1:5 integer 0\n2:1 quoted \"\xC3\xBC"
+              "ber \xC2\xA3\\x01\"\n");
+
+    record::RoundRecord r;
+    const std::string saved = File("round", layouts::FormatSavedRound(r));
+    EXPECT_EQ(RunTool("check --layout x.gdt " + saved).status, 0);
+    EXPECT_EQ(RunTool("check --layout ROUND.GDT " + saved).status, 0);
+    EXPECT_EQ(RunTool("check --layout notes.txt " + saved).status, 2);
 }
 
 TEST_F(Hmgrec, BadInputNeverCrashes) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shared/record/rounding.h"
 
 namespace {
@@ -24,6 +26,33 @@ TEST(Using, NumberTemplates) {
         {"##%", 50, "50%"},
     };
     for (const Case& c : cases) EXPECT_EQ(Using(c.tmpl, c.value), c.shown) << c.tmpl;
+}
+
+// The program's reals are floats: the halves the player sees in their 7 digits round up, though
+// the binary value lies just below the half.
+TEST(Using, FloatsRoundOnTheirSevenDigits) {
+    struct Case {
+        const char* tmpl;
+        float value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"##.#", 72.45f, "72.5"},   {"##.#", 99.95f, "%100.0"},   {"##.#", 66.65f, "66.7"},
+        {"#.##", 2.675f, "2.68"},   {"###.#", -72.45f, "-72.5"},  {"###", 2.5f, "  3"},
+        {".#", .95f, "%1.0"},       {"#.#", .05f, "0.1"},         {"#.#", .0049f, "0.0"},
+        {"##.##", 1.005f, " 1.01"}, {"#.###", 1.0f / 3, "0.333"}, {"+#.#", -0.04f, "+0.0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Using(c.tmpl, c.value), c.shown) << c.tmpl << " " << c.value;
+}
+
+TEST(Using, LongTemplatesAndLargeValuesKeepTheirDigits) {
+    const std::string decimals(300, '#');
+    const std::string shown = Using("#." + decimals, 3e38f);
+    EXPECT_EQ(shown, "%300000000000000000000000000000000000000." + std::string(300, '0'));
+    EXPECT_EQ(Using("#." + std::string(30, '#'), .5), "0.5" + std::string(29, '0'));
+    EXPECT_EQ(Using("###", 1e300), "%1" + std::string(300, '0'));
+    EXPECT_EQ(Using("##.#", 9999999.5f), "%10000000.0");  // the float is 1E+07 at 7 digits
 }
 
 // Kept as the rule says: the "+" sign stands in the template's own position, ahead of the
@@ -57,6 +86,10 @@ TEST(Rounding, HalvesToEvenAndAwayFromZero) {
     EXPECT_EQ(record::RoundHalfEven(-2.5), -2);
     EXPECT_EQ(record::RoundHalfAway(2.25, 1), 2.3);
     EXPECT_EQ(record::RoundHalfAway(-2.25, 1), -2.3);
+    EXPECT_EQ(record::RoundHalfAway(72.45f, 1), 72.5);
+    EXPECT_EQ(record::RoundHalfAway(2.675f, 2), 2.68);
+    EXPECT_EQ(record::RoundHalfAway(3e38f, 300), 3e38);
+    EXPECT_EQ(record::RoundHalfAway(1250, -2), 1300);
     int16_t v = 9;
     EXPECT_EQ(record::ToInt(32767.5, v), 6);  // even neighbour 32768 overflows
     EXPECT_EQ(v, 9);

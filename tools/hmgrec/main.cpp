@@ -4,6 +4,8 @@
 //   hmgrec check [--layout NAME] FILE  exit 0 when the file reads completely by its layout
 //   hmgrec item int|real|text VALUE    the bytes a writer writes for that one item
 //   hmgrec using TEMPLATE VALUE        the formatted field
+// NAME is a layout name or a file name of the layout ("STARTUP.SDT", "x.gdt"). Texts are shown
+// as UTF-8, converted from code page 437; control characters as \xNN.
 // Usage errors and unreadable files: one line on stderr, exit 2. A file that does not read by
 // its layout: exit 1.
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "platform/conditions.h"
+#include "platform/printer.h"
 #include "shared/layouts/catalog.h"
 #include "shared/record/items.h"
 #include "shared/record/reader.h"
@@ -42,19 +45,29 @@ std::string ReadHostFile(const std::string& path) {
     return s.str();
 }
 
-std::string Shown(std::string_view text) {
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        if (c < 32 || c == 127) {
+// Code page 437 text for the terminal: UTF-8, control characters as \xNN (line feeds kept
+// when `keepLines`, for the listing).
+std::string Printable(std::string_view text, bool keepLines = false) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        if (c == '\n' && keepLines) {
+            out += '\n';
+        } else if (c < 32 || c == 127) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\x%02X", c);
             out += buf;
+        } else if (c >= 128) {
+            out += platform::Cp437ToUtf8(text.substr(k, 1));
         } else {
             out += static_cast<char>(c);
         }
     }
-    return out + "\"";
+    return out;
 }
+
+std::string Shown(std::string_view text) { return "\"" + Printable(text) + "\""; }
 
 int DumpItems(const std::string& contents) {
     record::Reader in(contents);
@@ -83,7 +96,7 @@ int DumpItems(const std::string& contents) {
         std::snprintf(head, sizeof head, "%d:%d %s ", item.line, item.column, type);
         out += head;
         if (item.type == record::ItemType::Integer || item.type == record::ItemType::Real) {
-            out += item.text;
+            out += Printable(item.text);
             if (overflow) out += " (Overflow)";
         } else {
             out += Shown(item.text);
@@ -117,18 +130,24 @@ int ByLayout(bool dump, std::string layout, const std::string& path) {
     if (layout.empty()) {
         layout = layouts::GuessLayout(path);
         if (layout.empty()) Fail("no layout known for " + path + "; give one with --layout");
+    } else {
+        const std::string named = layouts::LayoutNamed(layout);
+        if (named.empty()) {
+            std::string names;
+            for (std::string_view n : layouts::kLayoutNames) names += " " + std::string(n);
+            Fail("unknown layout " + layout + "; one of:" + names + ", or a file name of one");
+        }
+        layout = named;
     }
     const std::string contents = ReadHostFile(path);
     record::ReadReport report;
     std::string listing;
     if (dump) report.listing = &listing;
+    // The inspector names a number field that holds no number; the programs read it as 0.
+    report.strict = !dump;
     const int rc = layouts::ReadByLayout(layout, contents, report);
-    if (rc < 0) {
-        std::string names;
-        for (std::string_view n : layouts::kLayoutNames) names += " " + std::string(n);
-        Fail("unknown layout " + layout + "; one of:" + names);
-    }
-    if (dump) Out(listing);
+    if (rc < 0) Fail("unknown layout " + layout);
+    if (dump) Out(Printable(listing, true));
     if (rc != 0) {
         std::fprintf(stderr, "%s: field %s, line %d, item %d: %s\n", path.c_str(),
                      report.field.c_str(), report.line, report.item,
@@ -186,7 +205,8 @@ int UsingCommand(std::string_view tmpl, std::string_view value) {
 int Run(const std::vector<std::string>& a) {
     const char* usage =
         "usage: hmgrec dump [--layout NAME] FILE | check [--layout NAME] FILE | "
-        "item int|real|text VALUE | using TEMPLATE VALUE";
+        "item int|real|text VALUE | using TEMPLATE VALUE (NAME: a layout or a file name; "
+        "texts shown as UTF-8 from code page 437)";
     if (a.empty()) Fail(usage);
     const std::string& cmd = a[0];
     if (cmd == "dump" || cmd == "check") {
