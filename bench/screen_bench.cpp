@@ -3,6 +3,7 @@
 // on the CPU too: an upper bound, not the target).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -64,10 +65,14 @@ void BM_PresentFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMillisecond);
 
-// A program sitting at a key wait: the CPU the process spends over a 5-second wait with no key
-// (under Xvfb when DISPLAY is set, else on the dummy driver). "cpu_percent" should stay below 1.
+// A program sitting at a key wait in the window: the CPU the whole process spends over 20 s of
+// wall time with no key, measured in a real window (run it under Xvfb: xvfb-run -a
+// bin/screen_bench --benchmark_filter=IdleKeyWait). "cpu_percent" should stay below 1.
 void BM_IdleKeyWait(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: the idle wait is measured in a real window (xvfb-run)");
+        return;
+    }
     platform::Settings settings;
     settings.home = "/tmp";
     settings.windowScale = 1;
@@ -79,13 +84,29 @@ void BM_IdleKeyWait(benchmark::State& state) {
     }
     platform::Screen screen = BusyScreen();
     platform::Keyboard keyboard;
-    constexpr int64_t kWait = 5'000'000;
+    constexpr int64_t kWait = 20'000'000;
     backend->Present(screen);  // the first frame is drawn before the idle time is measured
-    backend->WaitKey(keyboard, screen, backend->NowMicros() + 200'000);
-    const std::clock_t before = std::clock();  // CPU time of the whole process
-    for (auto _ : state) backend->WaitKey(keyboard, screen, backend->NowMicros() + kWait);
-    const double cpuSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-    state.counters["cpu_percent"] = 100.0 * cpuSeconds / (kWait / 1e6);
+    backend->WaitKey(keyboard, screen, backend->NowMicros() + 500'000);
+    double cpuSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        const std::clock_t cpuBefore = std::clock();  // CPU time of the whole process
+        const auto start = std::chrono::steady_clock::now();
+        auto elapsed = [&] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now() - start)
+                .count();
+        };
+        // The wait may come back early for a window event; it is resumed to the same end.
+        while (elapsed() < kWait) {
+            backend->WaitKey(keyboard, screen, backend->NowMicros() + (kWait - elapsed()));
+            while (keyboard.Take()) {
+            }
+        }
+        wallSeconds = static_cast<double>(elapsed()) / 1e6;
+        cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    }
+    state.counters["cpu_percent"] = 100.0 * cpuSeconds / wallSeconds;
+    state.counters["wall_seconds"] = wallSeconds;
 }
 BENCHMARK(BM_IdleKeyWait)
     ->Iterations(1)

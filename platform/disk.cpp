@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +22,8 @@ namespace {
 constexpr uint64_t kFloppyCluster = 512;          // a 1.44 MB diskette: one sector a cluster
 constexpr uint64_t kLargestDosFree = 2147450880;  // what DOS reports at most for a disk
 constexpr size_t kCopyBlock = 8192;
-constexpr const char* kTempPrefix = ".hmtmp-";
+constexpr const char* kTempPrefix = ".hmtmp-";  // our files being written, never DOS-visible
+constexpr int64_t kStaleTempSeconds = 10 * 60;  // a temporary this old was left by a killed write
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -334,10 +336,45 @@ int ReadHostFile(const std::string& path, std::string& contents) {
     return kOk;
 }
 
-// Writes beside the target, flushes, then renames over it: the old file stays whole until the
-// new one is complete.
+bool IsTemporary(std::string_view name) { return name.starts_with(kTempPrefix); }
+
+// Removes the temporaries of ours in a folder older than the age given (all of them at 0): those
+// a write killed before its rename left. Regular files only.
+void RemoveTemporaries(const std::string& dir, int64_t olderThanSeconds) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    int fd = dirfd(d);
+    while (dirent* e = readdir(d)) {
+        if (!IsTemporary(e->d_name)) continue;
+        struct stat st;
+        if (fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now.tv_sec - st.st_mtime < olderThanSeconds) continue;
+        unlinkat(fd, e->d_name, 0);
+    }
+    closedir(d);
+}
+
+// Whether everything in a folder is a temporary of ours.
+bool OnlyTemporaries(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return false;
+    bool only = true;
+    while (dirent* e = readdir(d)) {
+        std::string_view name = e->d_name;
+        if (name != "." && name != ".." && !IsTemporary(name)) only = false;
+    }
+    closedir(d);
+    return only;
+}
+
+// Writes beside the target, flushes, then renames over it and flushes the folder: the old file
+// stays whole until the new one is complete. Temporaries a killed write left in the folder go
+// first; a younger one may be another program's write in progress and is kept.
 int AtomicWrite(const std::string& dir, const std::string& name, std::string_view contents,
                 mode_t mode) {
+    RemoveTemporaries(dir, kStaleTempSeconds);
     std::string temp = dir + "/" + kTempPrefix + "XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0) return FromErrno(errno, kPathNotFound);
@@ -358,8 +395,18 @@ int AtomicWrite(const std::string& dir, const std::string& name, std::string_vie
     if (condition == kOk && rename(temp.c_str(), (dir + "/" + name).c_str()) != 0) {
         condition = FromErrno(errno);
     }
-    if (condition != kOk) unlink(temp.c_str());
-    return condition;
+    if (condition != kOk) {
+        unlink(temp.c_str());
+        return condition;
+    }
+    // The rename itself reaches the disk with the folder; the file is in place either way, so
+    // a folder that cannot be flushed (some file systems refuse) is not a failure.
+    int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+    return kOk;
 }
 
 uint64_t Clusters(uint64_t bytes) { return (bytes + kFloppyCluster - 1) / kFloppyCluster; }
@@ -371,7 +418,7 @@ uint64_t UsedOnFloppy(const std::string& dir) {
     if (!d) return 0;
     while (dirent* e = readdir(d)) {
         std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
+        if (name == "." || name == ".." || IsTemporary(name)) continue;  // not on the diskette
         struct stat st;
         if (lstat((dir + "/" + name).c_str(), &st) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
@@ -591,7 +638,14 @@ int Disk::RemoveDir(std::string_view path) {
     if (int c = Writable(*r.drive)) return c;
     if (!r.exists) return kPathNotFound;
     if (!r.isDir || r.root) return kPathFileAccessError;
-    if (rmdir(r.Full().c_str()) != 0) return FromErrno(errno, kPathNotFound);
+    if (rmdir(r.Full().c_str()) != 0) {
+        int error = errno;
+        // A folder that holds only temporaries of killed writes is empty to DOS.
+        if (error != ENOTEMPTY && error != EEXIST) return FromErrno(error, kPathNotFound);
+        if (!OnlyTemporaries(r.Full())) return FromErrno(error, kPathNotFound);
+        RemoveTemporaries(r.Full(), 0);
+        if (rmdir(r.Full().c_str()) != 0) return FromErrno(errno, kPathNotFound);
+    }
     return kOk;
 }
 

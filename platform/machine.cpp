@@ -21,15 +21,18 @@ public:
         if (!sink_) return kDeviceUnavailable;
         int64_t now = clock_.Micros();
         if (inJob_ && (now - lastWrite_ + kMicrosPerDay) % kMicrosPerDay > kPrinterIdleMicros) {
-            sink_->Close();
+            // The idle job ends here; when the sink failed it, these bytes are not sent, so a
+            // program that prints again after the condition starts a fresh job.
+            inJob_ = false;
+            if (int c = sink_->Close()) return c;
         }
         inJob_ = true;
         lastWrite_ = now;
         return sink_->Write(bytes);
     }
-    void Close() override {
+    int Close() override {
         inJob_ = false;
-        if (sink_) sink_->Close();
+        return sink_ ? sink_->Close() : kOk;
     }
 
 private:

@@ -11,7 +11,9 @@ public:
     virtual ~Printer() = default;
     // 0, or the condition of the failure: 24, 25, 27, 57 or 68.
     virtual int Write(std::string_view bytes) = 0;
-    virtual void Close() = 0;  // ends the job
+    // Ends the job: 0 when the sink took all of it, else the condition of its failure (a
+    // command that could not be found or that failed). Closing with no job open is 0.
+    virtual int Close() = 0;
 };
 
 struct Settings;
@@ -21,8 +23,12 @@ std::unique_ptr<Printer> MakePrinter(const Settings& settings);
 // Raw bytes appended to the file, and the same text as UTF-8 in a copy beside it
 // ("printer.txt" -> "printer.utf8.txt").
 std::unique_ptr<Printer> MakeFilePrinter(std::string path);
+// How long a command may leave a job unread, or take to end after it, before the printer times
+// out.
+constexpr int kPrinterTimeoutMillis = 10000;
 // Each job piped to the command (run by the shell), which sees plain text.
-std::unique_ptr<Printer> MakeCommandPrinter(std::string command);
+std::unique_ptr<Printer> MakeCommandPrinter(std::string command,
+                                            int timeoutMillis = kPrinterTimeoutMillis);
 // The printer condition of a host failure (an errno value) while opening or writing the sink.
 int PrinterFailure(int hostError, bool opening);
 // Code page 437 text as UTF-8; control characters other than CR, LF, tab and form feed are

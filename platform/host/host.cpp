@@ -310,7 +310,11 @@ int RunHost(int argc, char** argv, const ProgramTable& programs, std::string pro
     } catch (...) {
         result = {1, "stopped by an unexpected failure"};
     }
-    machine.printer().Close();
+    // A job still open ends with the run; its failure can no longer reach the program.
+    if (int c = machine.printer().Close()) {
+        std::cerr << self << ": the last print job failed: " << ConditionText(c) << "\n";
+        if (result.status == 0) result.status = 1;
+    }
     machine.speaker.TraceOpenTone();
 
     if (!options.shot.empty()) {

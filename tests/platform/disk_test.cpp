@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -213,6 +214,29 @@ TEST_F(DiskTest, AFailedWriteKeepsTheOldFile) {
         ++files;
     }
     EXPECT_EQ(files, 3);
+}
+
+// A write killed before its rename leaves a temporary beside the target: DOS never sees it, a
+// diskette's free space does not count it, and the next write into the folder clears it.
+TEST_F(DiskTest, TemporariesOfKilledWritesAreHiddenAndCleared) {
+    std::string stale = root.Write("floppy_a/.hmtmp-Stale1", std::string(2048, 's'));
+    std::string young = root.Write("floppy_a/.hmtmp-Young1", std::string(1024, 'y'));
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    uint64_t free = 0;
+    EXPECT_EQ(disk.FreeSpace('A', free), kOk);
+    EXPECT_EQ(free, 4096u);
+    EXPECT_TRUE(Names("A:\\*.*", 0x37).empty());
+    EXPECT_EQ(disk.WriteFile("A:\\ONE.GDT", std::string(3072, 'a')), kOk);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(young));  // it may be another program's write in progress
+    // A folder holding only temporaries is empty to DOS; one with a file in it is not.
+    root.Write("drive_c/hmgolf/gone/.hmtmp-Left01", "t");
+    EXPECT_EQ(disk.RemoveDir("C:\\HMGOLF\\GONE"), kOk);
+    EXPECT_FALSE(fs::exists(root.path() + "/drive_c/hmgolf/gone"));
+    root.Write("drive_c/hmgolf/kept/.hmtmp-Left02", "t");
+    root.Write("drive_c/hmgolf/kept/FILE.TXT", "f");
+    EXPECT_EQ(disk.RemoveDir("C:\\HMGOLF\\KEPT"), kPathFileAccessError);
+    EXPECT_TRUE(fs::exists(root.path() + "/drive_c/hmgolf/kept/.hmtmp-Left02"));
 }
 
 TEST_F(DiskTest, FloppyStatusesFollowTheDriveState) {

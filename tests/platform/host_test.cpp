@@ -36,6 +36,10 @@ int Ending(Machine& machine, const std::vector<std::string>&) { machine.EndProgr
 
 int Restarting(Machine& machine, const std::vector<std::string>&) { machine.Restart(); }
 
+int Printing(Machine& machine, const std::vector<std::string>&) {
+    return machine.printer().Write("Hole 1\r\n");
+}
+
 class HostTest : public ::testing::Test {
 protected:
     int Run(std::vector<std::string> args) {
@@ -47,7 +51,8 @@ protected:
                            {"second", Second},
                            {"failing", Failing},
                            {"ending", Ending},
-                           {"restarting", Restarting}};
+                           {"restarting", Restarting},
+                           {"printing", Printing}};
         return RunHost(static_cast<int>(argv.size()), argv.data(), table, "");
     }
     std::string Trace() { return home.Read("t"); }
@@ -74,6 +79,15 @@ TEST_F(HostTest, ProgramEndsAndErrorsGiveTheExitStatus) {
     EXPECT_EQ(Run({"restarting", "--headless"}), 0);
     EXPECT_EQ(Trace(), "program restarting\nrestart\n");
     EXPECT_EQ(Run({"nosuch", "--headless"}), 1);
+}
+
+// The job a program leaves open ends with the run: its failure makes the run fail.
+TEST_F(HostTest, ALastPrintJobThatFailsFailsTheRun) {
+    std::filesystem::create_directories(home.path() + "/home/drive_c");
+    home.Write("home/hollowmere.ini", "[printer]\ncommand = cat >/dev/null; exit 3\n");
+    EXPECT_EQ(Run({"printing", "--headless"}), 1);
+    home.Write("home/hollowmere.ini", "[printer]\ncommand = cat >/dev/null\n");
+    EXPECT_EQ(Run({"printing", "--headless"}), 0);
 }
 
 TEST_F(HostTest, BadInputStopsBeforeAnythingRuns) {

@@ -18,9 +18,9 @@ TEST(PrinterTest, FileSinkKeepsRawBytesAndAUtf8Copy) {
     hmtest::TempDir dir;
     std::unique_ptr<Printer> printer = MakeFilePrinter(dir.path() + "/printer.txt");
     EXPECT_EQ(printer->Write("Score \xCD\xCD 72\r\n"), kOk);
-    printer->Close();
+    EXPECT_EQ(printer->Close(), kOk);
     EXPECT_EQ(printer->Write("next job\r\n"), kOk);  // a new job appends
-    printer->Close();
+    EXPECT_EQ(printer->Close(), kOk);
     EXPECT_EQ(dir.Read("printer.txt"), "Score \xCD\xCD 72\r\nnext job\r\n");
     EXPECT_EQ(dir.Read("printer.utf8.txt"), "Score ══ 72\r\nnext job\r\n");
 }
@@ -73,13 +73,54 @@ TEST(PrinterTest, SinkFailuresArriveAsPrinterConditions) {
     }
 }
 
+// A short job fits in the pipe whatever the command does with it: its end says how it went.
+TEST(PrinterTest, ACommandThatFailsFailsTheJob) {
+    struct Case {
+        const char* command;
+        size_t jobSize;
+        int write, close;
+    };
+    const Case cases[] = {
+        {"nosuchcmd_xyz", 10, kOk, kDeviceUnavailable},
+        {"cat >/dev/null; exit 3", 10, kOk, kDeviceFault},
+        {"cat >/dev/null; kill -9 $$", 10, kOk, kDeviceFault},
+        {"cat >/dev/null; exit 0", 10, kOk, kOk},
+        // A job larger than the pipe finds the command gone while it is written.
+        {"nosuchcmd_xyz", 1 << 20, kDeviceUnavailable, kOk},
+        {"exit 3", 1 << 20, kDeviceFault, kOk},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Printer> printer = MakeCommandPrinter(c.command);
+        EXPECT_EQ(printer->Write(std::string(c.jobSize, 'x')), c.write) << c.command;
+        EXPECT_EQ(printer->Close(), c.close) << c.command;
+    }
+}
+
+// A command that never reads, or never ends, times the printer out instead of hanging it.
+TEST(PrinterTest, ACommandThatStallsTimesOut) {
+    std::unique_ptr<Printer> deaf = MakeCommandPrinter("sleep 30", 200);
+    EXPECT_EQ(deaf->Write(std::string(1 << 20, 'x')), kDeviceTimeout);
+    EXPECT_EQ(deaf->Close(), kOk);  // the job has ended with the timeout
+    std::unique_ptr<Printer> endless = MakeCommandPrinter("cat >/dev/null; sleep 30", 200);
+    EXPECT_EQ(endless->Write("x"), kOk);
+    EXPECT_EQ(endless->Close(), kDeviceTimeout);
+    // A command that is slow to start reading is no timeout.
+    hmtest::TempDir dir;
+    std::unique_ptr<Printer> slow =
+        MakeCommandPrinter("sleep 0.5; cat > '" + dir.path() + "/job.txt'", 5000);
+    EXPECT_EQ(slow->Write(std::string(1 << 20, 'y')), kOk);
+    EXPECT_EQ(slow->Close(), kOk);
+    EXPECT_EQ(dir.Read("job.txt").size(), size_t{1} << 20);
+}
+
 TEST(PrinterTest, CommandSinkGetsTheJob) {
     hmtest::TempDir dir;
     Settings settings = DefaultSettings(dir.path());
     settings.printerCommand = "cat > '" + dir.path() + "/job.txt'";
     std::unique_ptr<Printer> printer = MakePrinter(settings);
     EXPECT_EQ(printer->Write("Hollowmere\r\n"), kOk);
-    printer->Close();  // the job ends when the command has read it all
+    EXPECT_EQ(printer->Close(), kOk);  // the job ends when the command has read it all
+    EXPECT_EQ(printer->Close(), kOk);  // no job open
     EXPECT_EQ(dir.Read("job.txt"), "Hollowmere\r\n");
 }
 
@@ -100,8 +141,23 @@ TEST(PrinterTest, AnIdlePrinterEndsItsJob) {
     EXPECT_EQ(m.printer().Write("two"), kOk);
     m.backend.Spend(31 * 1000000);
     EXPECT_EQ(m.printer().Write("three"), kOk);
-    m.printer().Close();
+    EXPECT_EQ(m.printer().Close(), kOk);
     EXPECT_EQ(rig.home().Read("jobs.txt"), "onetwo|end\nthree|end\n");
+}
+
+// A job that the idle time ends and the command fails: the next write reports it and is not
+// sent, so the program can print again into a fresh job.
+TEST(PrinterTest, AFailedIdleJobIsReportedByTheNextWrite) {
+    hmtest::HeadlessMachine rig;
+    std::string job = rig.home().path() + "/jobs.txt";
+    Machine m(rig.backend(), DefaultSettings(rig.home().path()),
+              MakeCommandPrinter("cat >> '" + job + "'; exit 3"));
+    EXPECT_EQ(m.printer().Write("one"), kOk);
+    m.backend.Spend(31 * 1000000);
+    EXPECT_EQ(m.printer().Write("two"), kDeviceFault);
+    EXPECT_EQ(m.printer().Write("three"), kOk);
+    EXPECT_EQ(m.printer().Close(), kDeviceFault);
+    EXPECT_EQ(rig.home().Read("jobs.txt"), "onethree");
 }
 
 }  // namespace
