@@ -8,22 +8,7 @@ namespace {
 
 template <typename V, typename R>
 void Fields(V& v, R& r) {
-    v.Int(r.PlayerCount, "PlayerCount");
-    v.Int(r.StartHole, "StartHole");
-    v.Real(r.PrecipitationLevel, "PrecipitationLevel");
-    v.Int(r.WindKind, "WindKind");
-    v.Real(r.WindInitial, "WindInitial");
-    v.Real(r.SpareCondition, "SpareCondition");
-    v.Real(r.GroundCondition, "GroundCondition");
-    v.Real(r.SkyCondition, "SkyCondition");
-    v.Int(r.WindMin, "WindMin");
-    v.Int(r.WindMax, "WindMax");
-    v.Int(r.PinChoice, "PinChoice");
-    v.Int(r.TeeChoice, "TeeChoice");
-    v.Real(r.TeeInUse, "TeeInUse");
-    v.Real(r.Temperature, "Temperature");
-    v.Real(r.WindDirection, "WindDirection");
-    v.Real(r.CardRating, "CardRating");
+    PlayersAndConditions(v, r);
     v.EndLine();
 
     v.Int(r.ClearScreenMode, "ClearScreenMode");

@@ -3,6 +3,28 @@
 
 namespace layouts {
 
+// The sixteen numbers that open both STARTUP.SDT and SYSTEM.CQM: players, start hole, weather,
+// wind, pins and tees, and the card's rating.
+template <typename V, typename R>
+void PlayersAndConditions(V& v, R& r) {
+    v.Int(r.PlayerCount, "PlayerCount");
+    v.Int(r.StartHole, "StartHole");
+    v.Real(r.PrecipitationLevel, "PrecipitationLevel");
+    v.Int(r.WindKind, "WindKind");
+    v.Real(r.WindInitial, "WindInitial");
+    v.Real(r.SpareCondition, "SpareCondition");
+    v.Real(r.GroundCondition, "GroundCondition");
+    v.Real(r.SkyCondition, "SkyCondition");
+    v.Int(r.WindMin, "WindMin");
+    v.Int(r.WindMax, "WindMax");
+    v.Int(r.PinChoice, "PinChoice");
+    v.Int(r.TeeChoice, "TeeChoice");
+    v.Real(r.TeeInUse, "TeeInUse");
+    v.Real(r.Temperature, "Temperature");
+    v.Real(r.WindDirection, "WindDirection");
+    v.Real(r.CardRating, "CardRating");
+}
+
 // RemovedClubs (player 1 clubs 1-4, then players 2-4), Characteristics (player 1 values 1-12,
 // then players 2-4), Handedness(1..4): the order of STARTUP.SDT, SYSTEM.CQM and the saved round.
 template <typename V, typename R>
