@@ -17,6 +17,7 @@
 #include "shared/layouts/player_sts.h"
 #include "shared/layouts/saved_round_gdt.h"
 #include "tests/record/sample_records.h"
+#include "tests/support/machine_fixture.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ namespace fs = std::filesystem;
 class DiskLayouts : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/hm-records-XXXXXX";
-        root_ = mkdtemp(tmpl);
         fs::create_directories(root_ / "c/hmgolf/d");
         fs::create_directories(root_ / "c/hmgolf/g");
         fs::create_directories(root_ / "a");
@@ -35,7 +34,6 @@ class DiskLayouts : public ::testing::Test {
             {'A', (root_ / "a").string(), true, 2048},
         });
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     std::string HostBytes(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -44,7 +42,8 @@ class DiskLayouts : public ::testing::Test {
         return s.str();
     }
 
-    fs::path root_;
+    hmtest::TempDir dir_;
+    fs::path root_ = dir_.path();
     std::unique_ptr<platform::Disk> disk_;
 };
 

@@ -10,6 +10,8 @@
 
 #include "shared/layouts/saved_round_gdt.h"
 
+#include "tests/support/machine_fixture.h"
+
 namespace {
 
 struct Result {
@@ -35,18 +37,13 @@ class Hmgrec : public ::testing::Test {
   protected:
     void SetUp() override {
         if (access(Tool().c_str(), X_OK) != 0) GTEST_SKIP() << "hmgrec is not built";
-        char tmpl[] = "/tmp/hm-hmgrec-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override {
-        if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
     }
     std::string File(const std::string& name, const std::string& contents) {
-        const std::string path = dir_ + "/" + name;
+        const std::string path = dir_.path() + "/" + name;
         std::ofstream(path, std::ios::binary) << contents;
         return path;
     }
-    std::string dir_;
+    hmtest::TempDir dir_;
 };
 
 TEST_F(Hmgrec, ItemAndUsingWriteExactlyTheField) {
