@@ -1,12 +1,12 @@
 // The saved-round picker on a full folder: 10,000 saved rounds listed, sorted and their first
 // page drawn (target: under 50 ms).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/scratch.h"
 #include "clubhouse/stats/name_list.h"
 #include "platform/disk.h"
 #include "platform/screen.h"
@@ -17,10 +17,7 @@ namespace fs = std::filesystem;
 
 // A drive C whose saved-round folder holds `count` empty rounds, named in no particular order.
 struct Folder {
-    explicit Folder(int count) {
-        std::string pattern = (fs::temp_directory_path() / "core_benchXXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder");
-        root = pattern;
+    explicit Folder(int count) : scratch("core_bench"), root(scratch.path()) {
         fs::create_directories(fs::path(root) / "hmgolf" / "g");
         for (int i = 0; i < count; ++i) {
             const unsigned n = (static_cast<unsigned>(i) * 7919u) % 100000u;
@@ -30,10 +27,7 @@ struct Folder {
             if (f) std::fclose(f);
         }
     }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    bench::ScratchFolder scratch;
     std::string root;
 };
 

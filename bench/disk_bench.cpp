@@ -1,11 +1,10 @@
 // Listing "*.gdt" in a folder of 10,000 files (target: under 20 ms).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "bench/scratch.h"
 #include "platform/disk.h"
 
 namespace {
@@ -16,19 +15,16 @@ namespace fs = std::filesystem;
 class Folder {
 public:
     Folder() {
-        std::string pattern = (fs::temp_directory_path() / "hmbench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        fs::create_directories(path_ + "/c/HMGOLF/G");
+        fs::create_directories(path() + "/c/HMGOLF/G");
         const char* extensions[] = {".GDT", ".gdt", ".AVG", ".dat", ".GDTX", ".sts"};
         for (int i = 0; i < 10000; ++i) {
-            std::ofstream(path_ + "/c/HMGOLF/G/R" + std::to_string(i) + extensions[i % 6]) << i;
+            std::ofstream(path() + "/c/HMGOLF/G/R" + std::to_string(i) + extensions[i % 6]) << i;
         }
     }
-    ~Folder() { fs::remove_all(path_); }
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return scratch_.path(); }
 
 private:
-    std::string path_;
+    bench::ScratchFolder scratch_;
 };
 
 void ListSavedRounds(benchmark::State& state) {

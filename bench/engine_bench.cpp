@@ -2,11 +2,10 @@
 // 100 ms), links75 from its start to its first screen, headless (target under 20 ms).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
+#include "bench/scratch.h"
 #include "engine/links75.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
@@ -16,14 +15,6 @@
 #include "tools/hmginstall/install.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string NewFolder(const char* stem) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder");
-    return pattern;
-}
 
 hmginstall::InstallResult InstallInto(const std::string& home) {
     hmginstall::InstallOptions options;
@@ -36,14 +27,14 @@ hmginstall::InstallResult InstallInto(const std::string& home) {
 void BM_InstallEmptyHome(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string home = NewFolder("hm-bench-home");
+        auto home = std::make_unique<bench::ScratchFolder>("hm-bench-home");
         state.ResumeTiming();
-        const hmginstall::InstallResult result = InstallInto(home);
+        const hmginstall::InstallResult result = InstallInto(home->path());
         state.PauseTiming();
         if (result.outcome != hmginstall::InstallOutcome::Installed) {
             state.SkipWithError(result.message.c_str());
         }
-        fs::remove_all(home);
+        home.reset();
         state.ResumeTiming();
     }
 }
@@ -51,10 +42,11 @@ BENCHMARK(BM_InstallEmptyHome)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A home with a four-player round of Heron Bay handed over, as Tee Off leaves it.
 struct HandedOver {
-    std::string home;
+    bench::ScratchFolder folder{"hm-bench-engine"};
     platform::Settings settings;
 
-    HandedOver() : home(NewFolder("hm-bench-engine")) {
+    HandedOver() {
+        const std::string& home = folder.path();
         if (InstallInto(home).outcome != hmginstall::InstallOutcome::Installed) {
             throw std::runtime_error("cannot install");
         }
@@ -79,7 +71,6 @@ struct HandedOver {
         r.StepWord = "t";
         layouts::WriteSystemCqm(disk, "C:\\hmgolf\\SYSTEM.CQM", r);
     }
-    ~HandedOver() { fs::remove_all(home); }
 };
 
 void BM_Links75FirstScreen(benchmark::State& state) {

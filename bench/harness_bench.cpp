@@ -1,7 +1,6 @@
 // Headless: process start to the first screenshot written (target: under 20 ms).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scratch.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 
@@ -17,15 +17,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Scratch {
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "hmbench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Scratch() { fs::remove_all(path); }
-    std::string path;
-};
 
 // The host binary beside this benchmark (both are built into the same bin folder).
 std::string HostBinary() {
@@ -38,7 +29,7 @@ std::string HostBinary() {
 
 // A whole process: start, home, settings, the key test's first screen, the shot, the end.
 void ProcessToFirstShot(benchmark::State& state) {
-    Scratch scratch;
+    bench::ScratchFolder scratch;
     std::string binary = HostBinary();
     if (!fs::exists(binary)) {
         state.SkipWithError("the hollowmere binary is not built");
@@ -48,9 +39,9 @@ void ProcessToFirstShot(benchmark::State& state) {
                                      "keytest",
                                      "--headless",
                                      "--home",
-                                     scratch.path + "/home",
+                                     scratch.path() + "/home",
                                      "--keys-text",
-                                     "shot:" + scratch.path + "/first.png"};
+                                     "shot:" + scratch.path() + "/first.png"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -79,14 +70,14 @@ int FirstScreen(platform::Machine& machine, const std::vector<std::string>&) {
 
 // The same inside one process: RunHost with a one-program table.
 void RunHostToFirstShot(benchmark::State& state) {
-    Scratch scratch;
+    bench::ScratchFolder scratch;
     std::vector<std::string> args = {"hollowmere",
                                      "first",
                                      "--headless",
                                      "--home",
-                                     scratch.path + "/home",
+                                     scratch.path() + "/home",
                                      "--keys-text",
-                                     "shot:" + scratch.path + "/first.png"};
+                                     "shot:" + scratch.path() + "/first.png"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     platform::ProgramTable table{{"first", FirstScreen}};

@@ -1,13 +1,13 @@
 // Record files: item formatting and reading against the standard conversions, whole saved
 // rounds in memory, and what one atomic save costs on this machine.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <charconv>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/scratch.h"
 #include "platform/disk.h"
 #include "shared/layouts/saved_round_gdt.h"
 #include "shared/record/items.h"
@@ -113,10 +113,9 @@ BENCHMARK(BM_ParseSavedRound)->Unit(benchmark::kMicrosecond);
 
 // One whole save through the machine's disk: write beside, flush, rename over the old file.
 void BM_AtomicSave(benchmark::State& state) {
-    char tmpl[] = "/tmp/hm-bench-XXXXXX";
-    const std::filesystem::path root = mkdtemp(tmpl);
-    std::filesystem::create_directories(root / "hmgolf/g");
-    platform::Disk disk({{'C', root.string()}});
+    const bench::ScratchFolder root("hm-bench-");
+    std::filesystem::create_directories(root.path() + "/hmgolf/g");
+    platform::Disk disk({{'C', root.path()}});
     const record::RoundRecord r = SampleRound();
     for (auto _ : state) {
         if (layouts::WriteSavedRound(disk, "C:\\hmgolf\\g\\current.GDT", r) != 0) {
@@ -124,7 +123,6 @@ void BM_AtomicSave(benchmark::State& state) {
             break;
         }
     }
-    std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_AtomicSave)->Unit(benchmark::kMicrosecond);
 

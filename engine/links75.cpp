@@ -1,7 +1,6 @@
 #include "engine/links75.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -38,20 +37,16 @@ void CheckHoleFiles(platform::Machine& machine, const record::RoundRecord& round
         std::vector<std::string> missing = MissingHoleFiles(machine.disk, round, from, 18);
         if (missing.empty()) return;
         const std::string dir = HoleFileDir(round);
-        const bool floppy =
-            !dir.empty() && (std::toupper(static_cast<unsigned char>(dir[0])) == 'A' ||
-                             std::toupper(static_cast<unsigned char>(dir[0])) == 'B');
-        if (!floppy) {
+        const char drive = dir[0];  // HoleFileDir names the drive in capitals
+        if (drive != 'A' && drive != 'B') {
             Refuse(machine,
                    {"The hole files of " + round.CourseName + " are missing:",
                     missing.front() + " is not in " + dir, "", "Please install the course again."});
         }
-        const std::string drive(
-            1, static_cast<char>(std::toupper(static_cast<unsigned char>(dir[0]))));
         DrawMessageScreen(machine.screen,
                           {round.CourseName + " is on floppy disk.", "",
                            "Please insert the disk with " + missing.front() + " (" +
-                               round.CourseName + ") in drive " + drive + ":",
+                               round.CourseName + ") in drive " + std::string(1, drive) + ":",
                            "", "Press any key when the disk is in the drive."},
                           "Esc = return to the clubhouse");
         if (IsEsc(machine.TakeKey())) ReturnWithoutResume(machine);

@@ -24,13 +24,6 @@ enum Colour {
     kWhite = 15
 };
 
-// Text in one colour on a bar of another, cut at the right edge of the screen.
-void Text(platform::Screen& screen, int row, int column, std::string_view text, int fg, int bg) {
-    for (size_t i = 0; i < text.size() && column + static_cast<int>(i) <= screen.columns(); ++i) {
-        screen.DrawGlyph(row, column + static_cast<int>(i), static_cast<uint8_t>(text[i]), fg, bg);
-    }
-}
-
 std::string Padded(std::string text, size_t width) {
     if (text.size() > width) text.resize(width);
     text.append(width - text.size(), ' ');
@@ -104,9 +97,9 @@ void DrawPlayScreen(platform::Screen& screen, const record::RoundRecord& round,
 
     // Title bar.
     screen.FillBox(0, 0, 639, 27, kBlue);
-    Text(screen, 1, 1, Centre("HOLLOWMERE  -  " + round.CourseName, 80), kYellow, kBlue);
+    ui::DrawCells(screen, 1, 1, Centre("HOLLOWMERE  -  " + round.CourseName, 80), kYellow, kBlue);
     std::string roundName = round.ActiveRound.empty() ? "current" : round.ActiveRound;
-    Text(screen, 2, 1, Centre("Round \"" + roundName + "\"", 80), kLightCyan, kBlue);
+    ui::DrawCells(screen, 2, 1, Centre("Round \"" + roundName + "\"", 80), kLightCyan, kBlue);
 
     // The hole about to be played and its conditions.
     screen.FillBox(8, 36, 631, 91, kBlack);
@@ -114,34 +107,34 @@ void DrawPlayScreen(platform::Screen& screen, const record::RoundRecord& round,
     if (view.hole > 0) {
         std::string hole = "Hole " + Number(view.hole) + "     Par " + Number(view.layout.par) +
                            "     " + Number(view.layout.yards) + " yards";
-        Text(screen, 4, 3, Padded(hole, 76), kWhite, kBlack);
-        Text(screen, 5, 3, Padded(WindText(round, view.wind), 76), kLightCyan, kBlack);
+        ui::DrawCells(screen, 4, 3, Padded(hole, 76), kWhite, kBlack);
+        ui::DrawCells(screen, 5, 3, Padded(WindText(round, view.wind), 76), kLightCyan, kBlack);
     } else {
-        Text(screen, 4, 3, Padded("Round complete", 76), kWhite, kBlack);
-        Text(screen, 5, 3, Padded("", 76), kLightCyan, kBlack);
+        ui::DrawCells(screen, 4, 3, Padded("Round complete", 76), kWhite, kBlack);
+        ui::DrawCells(screen, 5, 3, Padded("", 76), kLightCyan, kBlack);
     }
-    Text(screen, 6, 3, Padded(WeatherText(round), 76), kLightCyan, kBlack);
+    ui::DrawCells(screen, 6, 3, Padded(WeatherText(round), 76), kLightCyan, kBlack);
 
     // Players: strokes on the last hole, strokes so far, score to par.
     const int players = std::clamp<int>(round.PlayerCount, 1, 4);
-    Text(screen, 8, 3,
-         Padded("Player", 22) + Padded("Last hole", 12) + Padded("Strokes", 10) + "To par", kYellow,
-         kDarkGreen);
+    ui::DrawCells(screen, 8, 3,
+                  Padded("Player", 22) + Padded("Last hole", 12) + Padded("Strokes", 10) + "To par",
+                  kYellow, kDarkGreen);
     for (int p = 1; p <= players; ++p) {
         std::string last = view.lastHole > 0 ? Number(round.HoleScore(p, view.lastHole)) : "-";
         std::string line = Padded(round.PlayerName(p), 22) + Padded(last, 12) +
                            Padded(Number(round.TotalScore(p)), 10) + ToPar(ScoreToPar(round, p));
-        Text(screen, 8 + p, 3, Padded(line, 60), kWhite, kDarkGreen);
+        ui::DrawCells(screen, 8 + p, 3, Padded(line, 60), kWhite, kDarkGreen);
     }
 
     // The card: holes across, par and each player's strokes.
     const int top = 14;
     screen.FillBox(8, (top - 1) * 14 - 4, 631, (top + 2 + players) * 14 + 2, kWhite);
     auto row = [&](int r, const std::string& label, auto cell, int fg) {
-        Text(screen, r, 2, Padded(label, 8), fg, kWhite);
+        ui::DrawCells(screen, r, 2, Padded(label, 8), fg, kWhite);
         for (int h = 1; h <= 18; ++h) {
             int column = 10 + (h - 1) * 3 + (h > 9 ? 4 : 0);
-            Text(screen, r, column, cell(h), h == view.hole ? kRed : fg, kWhite);
+            ui::DrawCells(screen, r, column, cell(h), h == view.hole ? kRed : fg, kWhite);
         }
     };
     auto right = [](const std::string& s) {
@@ -154,11 +147,11 @@ void DrawPlayScreen(platform::Screen& screen, const record::RoundRecord& round,
     int parOut = 0, parIn = 0;
     for (int h = 1; h <= 9; ++h) parOut += round.Par(h);
     for (int h = 10; h <= 18; ++h) parIn += round.Par(h);
-    Text(screen, top, 37, "Out", kBlue, kWhite);
-    Text(screen, top, 74, "In  Tot", kBlue, kWhite);
-    Text(screen, top + 1, 37, right(Number(parOut)), kBlue, kWhite);
-    Text(screen, top + 1, 74, right(Number(parIn)) + " " + right(Number(parOut + parIn)), kBlue,
-         kWhite);
+    ui::DrawCells(screen, top, 37, "Out", kBlue, kWhite);
+    ui::DrawCells(screen, top, 74, "In  Tot", kBlue, kWhite);
+    ui::DrawCells(screen, top + 1, 37, right(Number(parOut)), kBlue, kWhite);
+    ui::DrawCells(screen, top + 1, 74, right(Number(parIn)) + " " + right(Number(parOut + parIn)),
+                  kBlue, kWhite);
     for (int p = 1; p <= players; ++p) {
         int r = top + 1 + p;
         row(
@@ -168,18 +161,20 @@ void DrawPlayScreen(platform::Screen& screen, const record::RoundRecord& round,
                 return s > 0 ? right(Number(s)) : std::string(" . ");
             },
             kBlack);
-        Text(screen, r, 37, right(Number(Sum(round, p, 1, 9))), kBlack, kWhite);
-        Text(screen, r, 74,
-             right(Number(Sum(round, p, 10, 18))) + " " + right(Number(Sum(round, p, 1, 18))),
-             kBlack, kWhite);
+        ui::DrawCells(screen, r, 37, right(Number(Sum(round, p, 1, 9))), kBlack, kWhite);
+        ui::DrawCells(
+            screen, r, 74,
+            right(Number(Sum(round, p, 10, 18))) + " " + right(Number(Sum(round, p, 1, 18))),
+            kBlack, kWhite);
     }
 
-    if (!view.message.empty()) Text(screen, 23, 1, Centre(view.message, 80), kYellow, kDarkGreen);
+    if (!view.message.empty())
+        ui::DrawCells(screen, 23, 1, Centre(view.message, 80), kYellow, kDarkGreen);
     screen.FillBox(0, 336, 639, 349, kBlue);
     std::string keys =
         view.hole > 0 ? "  Enter=Play next hole     F=Finish the round     Esc=Return to clubhouse"
                       : "  Enter or Esc=Return to clubhouse";
-    Text(screen, 25, 1, Padded(keys, 80), kWhite, kBlue);
+    ui::DrawCells(screen, 25, 1, Padded(keys, 80), kWhite, kBlue);
     screen.Locate(1, 1);
 }
 
@@ -189,8 +184,9 @@ void DrawMessageScreen(platform::Screen& screen, const std::vector<std::string>&
     screen.ApplyPalette(ui::NormalPalette());
     screen.FillBox(0, 0, 639, 349, kBlue);
     int row = 12 - static_cast<int>(lines.size()) / 2;
-    for (const std::string& line : lines) Text(screen, row++, 1, Centre(line, 80), kWhite, kBlue);
-    Text(screen, 20, 1, Centre(prompt, 80), kYellow, kBlue);
+    for (const std::string& line : lines)
+        ui::DrawCells(screen, row++, 1, Centre(line, 80), kWhite, kBlue);
+    ui::DrawCells(screen, 20, 1, Centre(prompt, 80), kYellow, kBlue);
     screen.Locate(1, 1);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "shared/layouts/drives_drv.h"
 #include "shared/record/reader.h"
 
 namespace launcher {
@@ -11,7 +12,7 @@ namespace launcher {
 int Hmgstart(platform::Machine& m, const std::vector<std::string>&) {
     m.screen.Clear();
     std::string contents;
-    if (m.disk.ReadFile("drives.drv", contents) != 0) return 1;
+    if (m.disk.ReadFile(layouts::kDrivesFile, contents) != 0) return 1;
     record::Reader in(contents);
     std::string sourceDrive, installDrive;
     if (in.ReadText(sourceDrive) != 0 || in.ReadText(installDrive) != 0) return 1;

@@ -7,10 +7,6 @@
 
 namespace platform {
 
-namespace {
-constexpr int64_t kMicrosPerDay = 86400LL * 1000000;
-}
-
 int64_t Clock::Micros() const {
     int64_t now = backend_.NowMicros() % kMicrosPerDay;
     return now < 0 ? now + kMicrosPerDay : now;

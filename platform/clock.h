@@ -6,6 +6,7 @@
 namespace platform {
 
 inline constexpr double kTicksPerSecond = 1193180.0 / 65536.0;  // 18.2065 Hz
+inline constexpr int64_t kMicrosPerDay = 86400LL * 1000000;
 
 class Backend;
 

@@ -533,21 +533,7 @@ int Disk::Copy(std::string_view from, std::string_view to) {
     if (!source.exists) return kFileNotFound;
     if (source.isDir) return kPathFileAccessError;
     std::string contents;
-    int fd = open(source.Full().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return FromErrno(errno);
-    char block[kCopyBlock];
-    for (;;) {
-        ssize_t n = read(fd, block, sizeof block);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int c = FromErrno(errno);
-            close(fd);
-            return c;
-        }
-        if (n == 0) break;
-        contents.append(block, static_cast<size_t>(n));
-    }
-    close(fd);
+    if (int c = ReadHostFile(source.Full(), contents)) return c;
     return WriteFile(to, contents);
 }
 

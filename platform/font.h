@@ -13,10 +13,6 @@ std::span<const uint8_t> FontGlyphs(int cellHeight);
 // The rows of one glyph.
 std::span<const uint8_t> Glyph(int cellHeight, uint8_t code);
 
-}  // namespace platform
-
-namespace platform {
-
 // The Unicode code point of a code page 437 character (0 stays 0).
 char32_t Cp437ToUnicode(uint8_t code);
 // The code page 437 character of a code point; nothing where the code page has none. The

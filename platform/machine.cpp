@@ -6,8 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr int64_t kMicrosPerDay = 86400LL * 1000000;
-
 // A print job that has been idle this long has ended: the next byte starts a new job.
 constexpr int64_t kPrinterIdleMicros = 30LL * 1000000;
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/conditions.h"
+#include "platform/font.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -92,6 +93,17 @@ int PrinterFailure(int hostError, bool opening) {
 
 namespace {
 
+// The upper half of code page 437 lies below U+10000: two or three bytes.
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
 int WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -104,20 +116,6 @@ int WriteAll(int fd, std::string_view bytes) {
     }
     return kOk;
 }
-
-// The 128 upper characters of code page 437.
-// clang-format off
-constexpr const char* kUpper437[128] = {
-    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
-    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
-    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
-    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
-    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
-    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
-    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
-    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " ",
-};
-// clang-format on
 
 class FilePrinter : public Printer {
 public:
@@ -281,7 +279,7 @@ std::string Cp437ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (unsigned char c : bytes) {
         if (c >= 128) {
-            out += kUpper437[c - 128];
+            AppendUtf8(out, Cp437ToUnicode(c));
         } else if (c >= 32 || c == '\r' || c == '\n' || c == '\t' || c == '\f') {
             out += static_cast<char>(c);
         }

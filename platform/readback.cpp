@@ -73,6 +73,14 @@ std::optional<uint8_t> Match(const Screen& screen, int row, int column, int back
     return fallback;
 }
 
+void AppendText(std::string& text, const Screen& screen, int row, int column, int length,
+                int background, const std::unordered_map<std::string, uint8_t>& index) {
+    for (int i = 0; i < length; ++i) {
+        auto code = Match(screen, row, column + i, background, index);
+        text += code ? static_cast<char>(*code) : kUnreadableCell;
+    }
+}
+
 }  // namespace
 
 std::optional<uint8_t> ReadCell(const Screen& screen, int row, int column, int background) {
@@ -80,12 +88,8 @@ std::optional<uint8_t> ReadCell(const Screen& screen, int row, int column, int b
 }
 
 std::string ReadText(const Screen& screen, int row, int column, int length, int background) {
-    const auto index = GlyphIndex(screen.cellHeight());
     std::string text;
-    for (int i = 0; i < length; ++i) {
-        auto code = Match(screen, row, column + i, background, index);
-        text += code ? static_cast<char>(*code) : kUnreadableCell;
-    }
+    AppendText(text, screen, row, column, length, background, GlyphIndex(screen.cellHeight()));
     return text;
 }
 
@@ -93,11 +97,13 @@ std::string ReadRow(const Screen& screen, int row) {
     return ReadText(screen, row, 1, screen.columns());
 }
 
+// The glyph index is built once for all 25 rows.
 std::string ReadScreen(const Screen& screen) {
+    const auto index = GlyphIndex(screen.cellHeight());
     std::string text;
     for (int row = 1; row <= screen.rows(); ++row) {
         if (row > 1) text += '\n';
-        text += ReadRow(screen, row);
+        AppendText(text, screen, row, 1, screen.columns(), -1, index);
     }
     return text;
 }

@@ -63,8 +63,7 @@ void Screen::SelectMode(int mode) {
     row_ = column_ = 1;
     wrapPending_ = false;
     mapMask_ = 15;
-    viewX1_ = 0, viewY1_ = 0, viewX2_ = width_ - 1, viewY2_ = height_ - 1;
-    windowSet_ = false;
+    ResetView();
     pixels_.assign(static_cast<size_t>(width_) * height_, 0);
     Changed();
 }

@@ -1,7 +1,6 @@
 #include "platform/settings.h"
 
 #include <ini.h>
-#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>

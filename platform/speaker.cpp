@@ -83,15 +83,19 @@ void Speaker::EmptyLoop(long passes) {
     if (!sweeping_ || pendingMicros_ >= kSpendChunkMicros) SpendPending();
 }
 
-void Speaker::PlayTone(long frequency) {
-    frequency = std::max(frequency, 19L);
-    long divisor = std::clamp(static_cast<long>(kTimerHz) / frequency, 1L, 65535L);
-    nominalHz_ = static_cast<double>(frequency);
+void Speaker::StartTimerTone(double frequency, long divisor) {
+    nominalHz_ = frequency;
     nominalDivisor_ = static_cast<uint16_t>(divisor);
     Out(0x43, 0xB6);
     Out(0x42, static_cast<uint8_t>(divisor & 0xFF));
     Out(0x42, static_cast<uint8_t>(divisor >> 8));
     Out(0x61, In(0x61) | 3);
+}
+
+void Speaker::PlayTone(long frequency) {
+    frequency = std::max(frequency, 19L);
+    long divisor = std::clamp(static_cast<long>(kTimerHz) / frequency, 1L, 65535L);
+    StartTimerTone(static_cast<double>(frequency), divisor);
 }
 
 void Speaker::SweepSpeaker(int first, int last, int count, double factor) {
@@ -117,13 +121,7 @@ void Speaker::Tone(double frequency, double ticks) {
     int64_t length = std::llround(std::max(ticks, 0.0) * 1e6 / kTicksPerSecond);
     SpendPending();
     if (frequency >= 19 && frequency <= kTimerHz && length > 0) {
-        long divisor = std::clamp(std::lround(kTimerHz / frequency), 1L, 65535L);
-        nominalHz_ = frequency;
-        nominalDivisor_ = static_cast<uint16_t>(divisor);
-        Out(0x43, 0xB6);
-        Out(0x42, static_cast<uint8_t>(divisor & 0xFF));
-        Out(0x42, static_cast<uint8_t>(divisor >> 8));
-        Out(0x61, In(0x61) | 3);
+        StartTimerTone(frequency, std::clamp(std::lround(kTimerHz / frequency), 1L, 65535L));
         backend_.Spend(length);
         Out(0x61, In(0x61) & ~3);
     } else if (length > 0) {

@@ -49,6 +49,8 @@ private:
     int64_t Now() const;  // emulated time of day, including time not yet handed to the backend
     void Changed();       // hands the port state to the backend and keeps the trace
     void SpendPending();
+    // Programs timer channel 2 with the divisor and opens the gate and the speaker.
+    void StartTimerTone(double frequency, long divisor);
 
     Backend& backend_;
     Trace& trace_;

@@ -2,21 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "clubhouse/core/hmg75.h"
+#include "engine/links75.h"
+#include "launcher/hmgstart.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 
-#if __has_include("clubhouse/core/hmg75.h")
-#include "clubhouse/core/hmg75.h"
-#define HM_HAVE_HMG75 1
-#endif
-#if __has_include("launcher/hmgstart.h")
-#include "launcher/hmgstart.h"
-#define HM_HAVE_HMGSTART 1
-#endif
-#if __has_include("engine/links75.h")
-#include "engine/links75.h"
-#define HM_HAVE_LINKS75 1
-#endif
+// The start menu joins the table once its entry header is there.
 #if __has_include("gamemenu/gamemenu.h")
 #include "gamemenu/gamemenu.h"
 #define HM_HAVE_GAMEMENU 1
@@ -42,15 +34,9 @@ int KeyTest(platform::Machine& machine, const std::vector<std::string>&) {
 int main(int argc, char** argv) {
     platform::ProgramTable programs;
     programs["keytest"] = KeyTest;
-#ifdef HM_HAVE_HMG75
     programs["hmg75"] = clubhouse::Hmg75;
-#endif
-#ifdef HM_HAVE_HMGSTART
     programs["hmgstart"] = launcher::Hmgstart;
-#endif
-#ifdef HM_HAVE_LINKS75
     programs["links75"] = engine::Links75;
-#endif
 #ifdef HM_HAVE_GAMEMENU
     programs["gamemenu"] = gamemenu::Gamemenu;
 #endif

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "shared/layouts/system_cqm.h"
 #include "shared/record/items.h"
 
 namespace clubhouse {
@@ -18,8 +19,8 @@ void HandleError(platform::Machine& m, int code) {
             std::string line;
             for (int i = 0; i < 16; ++i) record::WriteInt(line, 0);
             record::EndLine(line);
-            m.disk.WriteFile("SYSTEM.CQM", line);
-            m.disk.Delete("SYSTEM.CQM");
+            m.disk.WriteFile(layouts::kHandOffFile, line);
+            m.disk.Delete(layouts::kHandOffFile);
             m.screen.Print("", true);
             m.screen.Print("No files on record.", true);
             m.EndProgram(0);

@@ -21,11 +21,6 @@ namespace {
 const std::string kF10("\0D", 2);
 const std::string kAltQ("\0\x10", 2);
 
-void Show(platform::Machine& m, int row, int column, std::string_view text) {
-    m.screen.Locate(row, column);
-    m.screen.Print(text);
-}
-
 void LoadRound(platform::Machine& m, Session& s) {
     s.round.RoundFileMode = "l";
     SaveOrLoadRound(m, s.round);
@@ -67,9 +62,9 @@ bool ReadyCourseTable(platform::Machine& m, Session& s, layouts::CourseTable& ta
 void DrawCourseList(platform::Machine& m, const std::vector<std::string>& names, int& selected) {
     m.screen.Clear();
     m.screen.SetTextColour(15);
-    Show(m, 2, 27, "COURSE LIST (placeholder)");
-    Show(m, 4, 20, "Up/Down to choose, Enter to select a course");
-    Show(m, 5, 20, "F10 = Signpost      Alt+Q = Quit");
+    ui::PrintAt(m, 2, 27, "COURSE LIST (placeholder)");
+    ui::PrintAt(m, 4, 20, "Up/Down to choose, Enter to select a course");
+    ui::PrintAt(m, 5, 20, "F10 = Signpost      Alt+Q = Quit");
     ShowNameList(m, names, selected, "");
 }
 
@@ -81,17 +76,17 @@ void DrawSignpost(platform::Machine& m, const Session& s) {
     const auto& r = s.round;
     m.screen.Clear();
     m.screen.SetTextColour(15);
-    Show(m, 2, 28, "SIGNPOST (placeholder)");
-    Show(m, 5, 10, "Round:   " + r.ActiveRound);
-    Show(m, 6, 10, "Course:  " + r.CourseName);
+    ui::PrintAt(m, 2, 28, "SIGNPOST (placeholder)");
+    ui::PrintAt(m, 5, 10, "Round:   " + r.ActiveRound);
+    ui::PrintAt(m, 6, 10, "Course:  " + r.CourseName);
     std::string players;
     for (int p = 1; p <= r.PlayerCount && p <= 4; ++p) {
         if (p > 1) players += ", ";
         players += r.PlayerName(p);
     }
-    Show(m, 7, 10, "Players: " + players);
-    Show(m, 8, 10, "Hole:    " + std::to_string(r.StartHole));
-    Show(m, 12, 10, "T = Tee Off    R = Resume    C = Course list    Alt+Q = Quit");
+    ui::PrintAt(m, 7, 10, "Players: " + players);
+    ui::PrintAt(m, 8, 10, "Hole:    " + std::to_string(r.StartHole));
+    ui::PrintAt(m, 12, 10, "T = Tee Off    R = Resume    C = Course list    Alt+Q = Quit");
 }
 
 }  // namespace
@@ -101,8 +96,8 @@ void PlaceholderTitle(platform::Machine& m, Session& s) {
     m.screen.SelectMode(platform::kMode640x350);
     m.screen.ApplyPalette(s.TitlePalette);
     m.screen.SetTextColour(15);
-    Show(m, 11, 36, "HOLLOWMERE");
-    Show(m, 13, 31, "(title placeholder)");
+    ui::PrintAt(m, 11, 36, "HOLLOWMERE");
+    ui::PrintAt(m, 13, 31, "(title placeholder)");
     if (m.Pause(45)) m.keyboard.Take();
 }
 

@@ -8,12 +8,4 @@ int SeedFromSeconds(double secondsSinceMidnight) {
     return static_cast<int>(seed);
 }
 
-std::string DataDir(const record::RoundRecord& round) {
-    return round.InstallDrive + ":\\hmgolf\\d\\";
-}
-
-std::string SavedRoundDir(const record::RoundRecord& round) {
-    return round.InstallDrive + ":\\hmgolf\\g\\";
-}
-
 }  // namespace clubhouse

@@ -46,8 +46,4 @@ struct Session {
 // The seed of start-up: whole seconds since midnight, reduced below 32,767.
 int SeedFromSeconds(double secondsSinceMidnight);
 
-// Data, saved-round folders of the installation drive: "C:\hmgolf\d\", "C:\hmgolf\g\".
-std::string DataDir(const record::RoundRecord& round);
-std::string SavedRoundDir(const record::RoundRecord& round);
-
 }  // namespace clubhouse

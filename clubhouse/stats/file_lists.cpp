@@ -72,14 +72,18 @@ int RebuildCourseTable(platform::Machine& m, std::string_view pattern) {
     return layouts::WriteCourseTable(m.disk, layouts::kCourseTableFile, table);
 }
 
+void NoRequestedFiles(platform::Machine& m) {
+    m.screen.Locate(9, 29);
+    m.screen.Print("No requested files exist.");
+    m.speaker.Beep();
+    m.Pause(5);
+    m.keyboard.Flush();
+}
+
 std::string PickFile(platform::Machine& m, std::string_view pattern) {
     const std::vector<std::string> names = ListNames(m, pattern);
     if (names.empty()) {
-        m.screen.Locate(9, 29);
-        m.screen.Print("No requested files exist.");
-        m.speaker.Beep();
-        m.Pause(5);
-        m.keyboard.Flush();
+        NoRequestedFiles(m);
         return " ";
     }
     int selected = 1;

@@ -20,6 +20,10 @@ int CountFiles(platform::Machine& m, std::string_view pattern);
 // point), in ascending character order.
 std::vector<std::string> ListNames(platform::Machine& m, std::string_view pattern);
 
+// "No requested files exist." at (9, 29) with a beep, then up to five seconds for the player to
+// read it; keys typed meanwhile are dropped.
+void NoRequestedFiles(platform::Machine& m);
+
 // Lets the player choose one of the matching files; returns its name, or " " when the player
 // left without choosing or no file matches ("No requested files exist.").
 std::string PickFile(platform::Machine& m, std::string_view pattern);

@@ -1,19 +1,10 @@
 #include "clubhouse/stats/name_list.h"
 
 #include <algorithm>
-#include <cstdint>
+
+#include "shared/ui/labels.h"
 
 namespace clubhouse {
-
-namespace {
-
-void Cells(platform::Screen& s, int row, int column, std::string_view text, int fg, int bg) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        s.DrawGlyph(row, column + static_cast<int>(i), static_cast<uint8_t>(text[i]), fg, bg);
-    }
-}
-
-}  // namespace
 
 std::vector<std::string> MatchingNames(const platform::Disk& disk, std::string_view pattern) {
     std::vector<platform::DirEntry> entries;
@@ -38,12 +29,13 @@ void DrawNamePage(platform::Screen& s, const std::vector<std::string>& names, in
         const int row = 8 + k % kNamesPerColumn;
         const int column = k < kNamesPerColumn ? 30 : 44;
         if (index == selected) {
-            Cells(s, row, column, text, 0, 11);
+            ui::DrawCells(s, row, column, text, 0, 11);
         } else {
-            Cells(s, row, column, text, 15, 1);
+            ui::DrawCells(s, row, column, text, 15, 1);
         }
     }
-    if (count > kNamesPerColumn) Cells(s, 23, 29, "- \x18\x19  PgUp  PgDn  \x1b\x1a -", 15, 1);
+    if (count > kNamesPerColumn)
+        ui::DrawCells(s, 23, 29, "- \x18\x19  PgUp  PgDn  \x1b\x1a -", 15, 1);
 }
 
 }  // namespace clubhouse

@@ -7,6 +7,7 @@
 #include "clubhouse/stats/file_lists.h"
 #include "clubhouse/stats/round_name.h"
 #include "clubhouse/ui/prompts.h"
+#include "clubhouse/ui/toolkit.h"
 #include "platform/machine.h"
 #include "shared/layouts/player_stem.h"
 #include "shared/layouts/saved_round_gdt.h"
@@ -15,24 +16,12 @@ namespace clubhouse {
 
 namespace {
 
-void Show(platform::Machine& m, int row, int column, std::string_view text) {
-    m.screen.Locate(row, column);
-    m.screen.Print(text);
-}
-
-void RefuseName(platform::Machine& m) {
-    Show(m, 9, 29, "No requested files exist.");
-    m.speaker.Beep();
-    m.Pause(5);
-    m.keyboard.Flush();
-}
-
 void Load(platform::Machine& m, record::RoundRecord& round, bool pick) {
     std::string name;
     if (pick) {
-        Show(m, 4, 29, "- Load a previous round -");
-        Show(m, 5, 28, "Select a round,press Enter.");
-        Show(m, 6, 30, "Esc = exit to Signpost.");
+        ui::PrintAt(m, 4, 29, "- Load a previous round -");
+        ui::PrintAt(m, 5, 28, "Select a round,press Enter.");
+        ui::PrintAt(m, 6, 30, "Esc = exit to Signpost.");
         name = PickFile(m, layouts::SavedRoundPath(round.InstallDrive) + "*.gdt");
         if (name == " ") return;
     } else {
@@ -40,12 +29,12 @@ void Load(platform::Machine& m, record::RoundRecord& round, bool pick) {
     }
     if (name.empty()) {
         m.screen.Clear();
-        Show(m, 7, 13, " Exit Load without Loading");
+        ui::PrintAt(m, 7, 13, " Exit Load without Loading");
         m.Pause(2);
         return;
     }
     if (!SafeRoundName(name)) {
-        RefuseName(m);
+        NoRequestedFiles(m);
         return;
     }
     // A missing or short file keeps the values it could not give. The name the file was found
@@ -74,23 +63,22 @@ void Write(platform::Machine& m, record::RoundRecord& round) {
 }
 
 void AskAndSave(platform::Machine& m, record::RoundRecord& round) {
-    Show(m, 4, 34, "- Save Round -");
-    Show(m, 6, 29, "Please, enter round name");
-    Show(m, 9, 37, "--------");
-    Show(m, 11, 26, "Press Esc to return to Signpost");
+    ui::PrintAt(m, 4, 34, "- Save Round -");
+    ui::PrintAt(m, 6, 29, "Please, enter round name");
+    ui::PrintAt(m, 9, 37, "--------");
+    ui::PrintAt(m, 11, 26, "Press Esc to return to Signpost");
     m.screen.Locate(8, 37);
     const RoundNameEntry entry = EnterRoundName(m, 8);
     if (entry.aborted) return;
     if (entry.name.empty()) {
-        Show(m, 15, 30, "Exit Save without saving");
+        ui::PrintAt(m, 15, 30, "Exit Save without saving");
         m.Pause(2);
         return;
     }
     const std::string path = layouts::SavedRoundFile(round.InstallDrive, entry.name);
     if (m.disk.Exists(path)) {
-        Show(m, 6, 27, "File exists. Overwrite?    ");
-        const std::string answer = ui::YesNoPrompt(m, 6, 51, "n");
-        if (answer != "y" && answer != "Y") return;
+        ui::PrintAt(m, 6, 27, "File exists. Overwrite?    ");
+        if (ui::YesNoPrompt(m, 6, 51, "n") != "y") return;
     }
     round.ActiveRound = entry.name;
     Write(m, round);
@@ -126,9 +114,9 @@ void SaveOrLoadRound(platform::Machine& m, record::RoundRecord& round) {
     if (mode == "ll" || mode == "l") {
         Load(m, round, mode == "ll");
     } else if (mode == "autosave") {
-        Show(m, 25, 2, "Saving...");
+        ui::PrintAt(m, 25, 2, "Saving...");
         if (!SafeRoundName(round.ActiveRound)) {
-            RefuseName(m);
+            NoRequestedFiles(m);
             return;
         }
         Write(m, round);

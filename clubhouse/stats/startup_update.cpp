@@ -6,6 +6,7 @@
 #include "clubhouse/stats/best_rounds_merge.h"
 #include "clubhouse/stats/round_name.h"
 #include "clubhouse/ui/prompts.h"
+#include "clubhouse/ui/toolkit.h"
 #include "platform/machine.h"
 #include "shared/layouts/player_stem.h"
 #include "shared/layouts/saved_round_gdt.h"
@@ -17,11 +18,6 @@ namespace {
 int Players(const layouts::RoundResult& r) { return std::clamp<int>(r.PlayerCount, 0, 4); }
 
 bool AddedDuringRound(const layouts::RoundResult& r, int p) { return r.RoundTallies(p, 10) == -1; }
-
-void Show(platform::Machine& m, int row, int column, std::string_view text) {
-    m.screen.Locate(row, column);
-    m.screen.Print(text);
-}
 
 // The round tables of the set-up record, as the round left them.
 void FillRoundTables(const layouts::RoundResult& r, record::RoundRecord& round) {
@@ -130,23 +126,22 @@ bool OfferToNameRound(platform::Machine& m, Session& s) {
     for (;;) {
         screen.Clear();
         screen.SetTextColour(15);
-        Show(m, 3, 2, "Congratulations:");
-        Show(m, 5, 2, "Your round includes one of the best scores of all time;");
-        Show(m, 6, 2, "however, it has not been named.");
-        Show(m, 8, 2, "Would you like to name this round?");
+        ui::PrintAt(m, 3, 2, "Congratulations:");
+        ui::PrintAt(m, 5, 2, "Your round includes one of the best scores of all time;");
+        ui::PrintAt(m, 6, 2, "however, it has not been named.");
+        ui::PrintAt(m, 8, 2, "Would you like to name this round?");
         if (ui::YesNoPrompt(m, 8, 37, "y") == "n") return false;
         for (;;) {
             screen.SetTextColour(15);
-            Show(m, 10, 2, "Enter name of round (Esc to abort). ");
+            ui::PrintAt(m, 10, 2, "Enter name of round (Esc to abort). ");
             const RoundNameEntry entry = EnterRoundName(m, 8);
             if (entry.aborted) break;  // clear and ask the yes/no question again
             if (entry.name.empty()) continue;
             const std::string file = layouts::SavedRoundFile(s.round.InstallDrive, entry.name);
             if (m.disk.Exists(file)) {
                 screen.SetTextColour(15);
-                Show(m, 12, 2, "File exists. Overwrite?");
-                const std::string answer = ui::YesNoPrompt(m, 12, 26, "n");
-                if (answer != "y" && answer != "Y") {
+                ui::PrintAt(m, 12, 2, "File exists. Overwrite?");
+                if (ui::YesNoPrompt(m, 12, 26, "n") != "y") {
                     screen.Clear();
                     continue;
                 }
@@ -181,7 +176,8 @@ void UpdateCumulativeStats(platform::Machine& m, Session& s) {
         // the naming offer leaves the statistics and cumstats.dat as they were, so the round
         // is merged exactly once at the next start.
         BestRoundsFile all = ReadList(m, data + std::string(layouts::kAllCoursesBestRounds));
-        BestRoundsFile course = ReadList(m, data + layouts::CourseBestRoundsName(result.CourseName));
+        BestRoundsFile course =
+            ReadList(m, data + layouts::CourseBestRoundsName(result.CourseName));
         bool declined = false;
         OfferForList(m, s, result, all, declined);
         OfferForList(m, s, result, course, declined);

@@ -32,14 +32,15 @@ void HelpPanel(platform::Machine& m) {
     screen.Box(176, 27, 472, 323, 1);
 }
 
+void PrintAt(platform::Machine& m, int row, int column, std::string_view text) {
+    m.screen.Locate(row, column);
+    m.screen.Print(text);
+}
+
 void MarkChoice(platform::Machine& m, int r1, int c1, int r2, int c2, int r3, int c3) {
-    platform::Screen& screen = m.screen;
-    screen.Locate(r1, c1);
-    screen.Print(" ");
-    screen.Locate(r2, c2);
-    screen.Print("x");
-    screen.Locate(r3, c3);
-    screen.Print(" ");
+    PrintAt(m, r1, c1, " ");
+    PrintAt(m, r2, c2, "x");
+    PrintAt(m, r3, c3, " ");
 }
 
 }  // namespace ui

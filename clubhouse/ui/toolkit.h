@@ -27,6 +27,8 @@ bool FileExists(platform::Machine& m, std::string_view name);
 void SectionPanel(platform::Machine& m, int x1, int y1, int x2, int y2, int style);
 // The blue panel (176, 27)-(472, 323) on which help texts are written.
 void HelpPanel(platform::Machine& m);
+// The text at (row, column) in the current text colour.
+void PrintAt(platform::Machine& m, int row, int column, std::string_view text);
 // A blank at (r1, c1), "x" at (r2, c2) and a blank at (r3, c3) in the current text colour.
 void MarkChoice(platform::Machine& m, int r1, int c1, int r2, int c2, int r3, int c3);
 

@@ -28,10 +28,6 @@ std::span<const uint8_t> Glyph(int cellHeight, uint8_t code) {
     return glyphs.subspan(code * height, height);
 }
 
-}  // namespace platform
-
-namespace platform {
-
 char32_t Cp437ToUnicode(uint8_t code) { return kCp437[code]; }
 
 std::optional<uint8_t> UnicodeToCp437(char32_t codePoint) {

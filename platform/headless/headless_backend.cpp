@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
@@ -9,8 +10,6 @@
 namespace platform::headless {
 
 namespace {
-
-constexpr int64_t kMicrosPerDay = 86400LL * 1000000;
 
 // Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
 int64_t DaysFromCivil(int y, int m, int d) {

@@ -328,14 +328,11 @@ int RunHost(int argc, char** argv, const ProgramTable& programs, std::string pro
         std::cerr << self << ": cannot write the trace " << options.trace << "\n";
         if (result.status == 0) result.status = 1;
     }
-    if (!options.wav.empty()) {
-        if (!headlessBackend) {
-            std::cerr << self << ": --wav is for --headless runs\n";
-        } else if (!WriteHostFile(options.wav,
-                                  headless::RenderWav(headlessBackend->speakerEvents()))) {
-            std::cerr << self << ": cannot write " << options.wav << "\n";
-            if (result.status == 0) result.status = 1;
-        }
+    // ParseOptions lets --wav through for headless runs only.
+    if (!options.wav.empty() &&
+        !WriteHostFile(options.wav, headless::RenderWav(headlessBackend->speakerEvents()))) {
+        std::cerr << self << ": cannot write " << options.wav << "\n";
+        if (result.status == 0) result.status = 1;
     }
     if (!result.message.empty()) std::cerr << self << ": " << result.message << "\n";
     return result.status;

@@ -25,8 +25,6 @@ bool IsCursorScan(uint8_t scan) { return scan >= 71 && scan <= 83 && scan != 74 
 
 }  // namespace
 
-bool IsKeypadScan(uint8_t scan) { return IsCursorScan(scan); }
-
 uint8_t KeypadCharacter(uint8_t scan) {
     constexpr const char* kDigits = "789-456+1230.";  // scan 71-83
     return static_cast<uint8_t>(kDigits[scan - 71]);

@@ -18,8 +18,6 @@ struct Modifiers {
 // keypadDigits: the keypad types digits (the machine's Num Lock), so its keys type text.
 std::optional<Key> KeyForPress(uint8_t scan, Modifiers modifiers, bool keypadDigits);
 
-// A key on the keypad (scan codes 71-83 without the grey duplicates).
-bool IsKeypadScan(uint8_t scan);
 // The character a keypad key types with Num Lock on.
 uint8_t KeypadCharacter(uint8_t scan);
 

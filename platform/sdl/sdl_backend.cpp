@@ -30,9 +30,7 @@ constexpr int kAudioLatency = 2 * kAudioBuffer;
 uint8_t BiosScan(SDL_Scancode code, bool& keypad) {
     keypad = false;
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
-        constexpr uint8_t kLetters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                          49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-        return kLetters[code - SDL_SCANCODE_A];
+        return CharacterKey(static_cast<uint8_t>('a' + (code - SDL_SCANCODE_A))).scan;
     }
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) {
         return static_cast<uint8_t>(2 + code - SDL_SCANCODE_1);

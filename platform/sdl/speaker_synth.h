@@ -16,7 +16,6 @@ class SpeakerSynth {
     void Schedule(double samplePosition, uint8_t port61, double timerHz);
     void Render(float* out, int count);
     int64_t position() const { return position_; }
-    int sampleRate() const { return rate_; }
 
   private:
     struct Change {

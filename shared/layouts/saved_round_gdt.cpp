@@ -83,7 +83,7 @@ void Fields(V& v, R& r, std::optional<record::Int> startHole) {
 
     v.Text(r.CourseAverageFile, "CourseAverageFile");
     v.Text(r.RoundNumber, "RoundNumber");
-    // Files saved before the mode word existed end here.
+    // The mode word, written twice; files saved before it existed end here.
     for (int k = 0; k < 2; ++k) {
         if (!v.AtEnd()) v.Text(r.RoundFileMode, "RoundFileMode");
     }

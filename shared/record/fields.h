@@ -52,7 +52,6 @@ class FieldReader {
     void EndLine() {}
     bool AtEnd() const { return in_.AtEnd(); }
     int condition() const { return condition_; }
-    Reader& reader() { return in_; }
 
   private:
     bool Listing() const { return report_ && report_->listing; }

@@ -25,10 +25,7 @@ void DrawLabel(platform::Machine& m, const LabelColours& colours, std::string_vi
         const int x1 = 8 * (column - 1);
         const int y1 = cellHeight * (row - 1);
         screen.FillBox(x1, y1, x1 + 8 * count - 1, y1 + cellHeight - 1, colours.LabelBackground);
-        for (int i = 0; i < count; ++i) {
-            screen.DrawGlyph(row, column + i, static_cast<uint8_t>(text[i]),
-                             colours.LabelForeground, colours.LabelBackground);
-        }
+        DrawCells(screen, row, column, text, colours.LabelForeground, colours.LabelBackground);
     }
     screen.SetTextColour(colours.LabelForeground);
 
@@ -47,6 +44,14 @@ void DrawLabel(platform::Machine& m, const LabelColours& colours, std::string_vi
 }
 
 }  // namespace
+
+void DrawCells(platform::Screen& screen, int row, int column, std::string_view text, int foreground,
+               int background) {
+    const int count = std::min(static_cast<int>(text.size()), screen.columns() + 1 - column);
+    for (int i = 0; i < count; ++i) {
+        screen.DrawGlyph(row, column + i, static_cast<uint8_t>(text[i]), foreground, background);
+    }
+}
 
 void SetLabelColours(LabelColours& colours, int foreground, int background) {
     colours.LabelForeground = foreground;

@@ -14,6 +14,11 @@ struct LabelColours {
 
 void SetLabelColours(LabelColours& colours, int foreground, int background);
 
+// Draws the text's characters in cells from (row, column) on, cut at the last column of the
+// screen; the text cursor does not move.
+void DrawCells(platform::Screen& screen, int row, int column, std::string_view text, int foreground,
+               int background);
+
 // Prints text at the text cursor in LabelForeground on a bar of LabelBackground. A text ending
 // in "|" moves the cursor to column 1 of the next row afterwards; a text that would pass the
 // right edge of the screen is cut there. The text colour is LabelForeground afterwards.

@@ -25,6 +25,11 @@ TEST(PrinterTest, FileSinkKeepsRawBytesAndAUtf8Copy) {
     EXPECT_EQ(dir.Read("printer.utf8.txt"), "Score ══ 72\r\nnext job\r\n");
 }
 
+TEST(PrinterTest, Utf8CopyConvertsTheWholeUpperHalfAndDropsControls) {
+    EXPECT_EQ(Cp437ToUtf8("\x80\x9B\xB3\xE1\xFE\xFF"), "Ç¢│ß■\u00A0");
+    EXPECT_EQ(Cp437ToUtf8("a\x01\x1B\tb\r\n\f"), "a\tb\r\n\f");
+}
+
 TEST(PrinterTest, MachineTracesWhatIsPrinted) {
     hmtest::HeadlessMachine rig;
     EXPECT_EQ(rig.machine().printer().Write("Hole 1\r\n"), kOk);

@@ -410,13 +410,13 @@ void DrawBuiltInPicture(Screen& screen, std::string_view name) {
     screen.SelectMode(platform::kMode640x350);
     screen.ResetView();
     if (name == "page1") {
-        screen.ApplyPalette(kTitlePalette);
+        screen.ApplyPalette(ui::TitlePalette());
         TitlePage(screen);
     } else if (name == "nclubs") {
-        screen.ApplyPalette(kNormalPalette);
+        screen.ApplyPalette(ui::NormalPalette());
         Signpost(screen);
     } else if (name == "nclub1") {
-        screen.ApplyPalette(kNormalPalette);
+        screen.ApplyPalette(ui::NormalPalette());
         CourseListBackdrop(screen);
     }
     screen.Locate(1, 1);

@@ -109,7 +109,7 @@ int Render(const Arguments& args) {
     if (args.words.size() != 1 || !args.options.count("--out")) return Fail(kUsage, 2);
     const std::string& name = args.words[0];
     auto palette =
-        ChosenPalette(args, name == "page1" ? hmgpic::kTitlePalette : hmgpic::kNormalPalette);
+        ChosenPalette(args, name == "page1" ? ui::TitlePalette() : ui::NormalPalette());
     if (!palette) return Fail("unknown palette " + args.options.at("--palette"), 2);
     platform::Screen screen;
     screen.SelectMode(platform::kMode640x350);
@@ -131,7 +131,7 @@ int Render(const Arguments& args) {
 
 int Import(const Arguments& args) {
     if (args.words.size() != 2) return Fail(kUsage, 2);
-    auto palette = ChosenPalette(args, hmgpic::kNormalPalette);
+    auto palette = ChosenPalette(args, ui::NormalPalette());
     if (!palette) return Fail("unknown palette " + args.options.at("--palette"), 2);
     const std::string& file = args.words[0];
     platform::RgbImage image;

@@ -13,14 +13,14 @@ struct NamedPalette {
     const char* name;
     platform::Palette palette;
 };
-constexpr NamedPalette kPalettes[] = {{"default", kDefaultPalette},
-                                      {"NormalPalette", kNormalPalette},
-                                      {"TitlePalette", kTitlePalette}};
 
 }  // namespace
 
 void DrawTestCard(platform::Screen& s, int paletteIndex) {
-    const NamedPalette& p = kPalettes[paletteIndex % 3];
+    const NamedPalette palettes[] = {{"default", kDefaultPalette},
+                                     {"NormalPalette", ui::NormalPalette()},
+                                     {"TitlePalette", ui::TitlePalette()}};
+    const NamedPalette& p = palettes[paletteIndex % 3];
     s.SelectMode(platform::kMode640x350);
     s.ApplyPalette(p.palette);
     s.SetTextColour(15);

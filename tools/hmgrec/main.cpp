@@ -164,7 +164,6 @@ int ByLayout(bool dump, std::string layout, const std::string& path) {
 
 double Number(std::string_view text) {
     double value = 0;
-    std::string digits;
     if (record::ParseNumber(text, value) != 0) Fail("number out of range: " + std::string(text));
     // The whole value must be a number, not only its beginning.
     record::Reader in(text);
