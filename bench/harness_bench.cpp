@@ -27,6 +27,21 @@ std::string HostBinary() {
     return (fs::path(self).parent_path() / "hollowmere").string();
 }
 
+// The command line of a headless run of one program that takes a screenshot and ends.
+std::vector<std::string> FirstShotArgs(const std::string& binary, const std::string& program,
+                                       const bench::ScratchFolder& scratch) {
+    return {binary,        program, "--headless", "--home", scratch.path() + "/home",
+            "--keys-text", "shot:" + scratch.path() + "/first.png"};
+}
+
+// argv for the arguments, ended by a null pointer as exec and main expect.
+std::vector<char*> Argv(std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
 // A whole process: start, home, settings, the key test's first screen, the shot, the end.
 void ProcessToFirstShot(benchmark::State& state) {
     bench::ScratchFolder scratch;
@@ -35,16 +50,8 @@ void ProcessToFirstShot(benchmark::State& state) {
         state.SkipWithError("the hollowmere binary is not built");
         return;
     }
-    std::vector<std::string> args = {binary,
-                                     "keytest",
-                                     "--headless",
-                                     "--home",
-                                     scratch.path() + "/home",
-                                     "--keys-text",
-                                     "shot:" + scratch.path() + "/first.png"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> args = FirstShotArgs(binary, "keytest", scratch);
+    std::vector<char*> argv = Argv(args);
     for (auto _ : state) {
         pid_t pid;
         if (posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
@@ -71,19 +78,12 @@ int FirstScreen(platform::Machine& machine, const std::vector<std::string>&) {
 // The same inside one process: RunHost with a one-program table.
 void RunHostToFirstShot(benchmark::State& state) {
     bench::ScratchFolder scratch;
-    std::vector<std::string> args = {"hollowmere",
-                                     "first",
-                                     "--headless",
-                                     "--home",
-                                     scratch.path() + "/home",
-                                     "--keys-text",
-                                     "shot:" + scratch.path() + "/first.png"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+    std::vector<std::string> args = FirstShotArgs("hollowmere", "first", scratch);
+    std::vector<char*> argv = Argv(args);
     platform::ProgramTable table{{"first", FirstScreen}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            platform::RunHost(static_cast<int>(argv.size()), argv.data(), table, ""));
+            platform::RunHost(static_cast<int>(argv.size() - 1), argv.data(), table, ""));
     }
 }
 BENCHMARK(RunHostToFirstShot)->Unit(benchmark::kMillisecond);

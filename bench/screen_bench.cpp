@@ -44,18 +44,22 @@ void BM_ConvertAndPrescale(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertAndPrescale);
 
+// The SDL window at a whole-number scale, or null with the benchmark skipped and told why.
+std::unique_ptr<platform::Backend> OpenWindow(benchmark::State& state, int scale) {
+    platform::Settings settings;
+    settings.home = "/tmp";
+    settings.windowScale = scale;
+    std::string error;
+    auto backend = platform::MakeSdlBackend(settings, error);
+    if (!backend) state.SkipWithError(error.c_str());
+    return backend;
+}
+
 void BM_PresentFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
-    platform::Settings settings;
-    settings.home = "/tmp";
-    settings.windowScale = 2;  // a 933 x 700 window
-    std::string error;
-    auto backend = platform::MakeSdlBackend(settings, error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto backend = OpenWindow(state, 2);  // a 933 x 700 window
+    if (!backend) return;
     platform::Screen screen = BusyScreen();
     int x = 0;
     for (auto _ : state) {
@@ -73,15 +77,8 @@ void BM_IdleKeyWait(benchmark::State& state) {
         state.SkipWithError("no DISPLAY: the idle wait is measured in a real window (xvfb-run)");
         return;
     }
-    platform::Settings settings;
-    settings.home = "/tmp";
-    settings.windowScale = 1;
-    std::string error;
-    auto backend = platform::MakeSdlBackend(settings, error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto backend = OpenWindow(state, 1);
+    if (!backend) return;
     platform::Screen screen = BusyScreen();
     platform::Keyboard keyboard;
     constexpr int64_t kWait = 20'000'000;

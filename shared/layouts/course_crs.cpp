@@ -1,27 +1,20 @@
 #include "shared/layouts/course_crs.h"
 
 #include "shared/layouts/file_io.h"
+#include "shared/layouts/private/common_fields.h"
 
 namespace layouts {
 
 int ParseCourseCrs(std::string_view contents, CourseEntry& e, record::ReadReport* report) {
     record::FieldReader in(contents, report);
-    in.Text(e.Name, "Name");
-    in.Text(e.AverageFile, "AverageFile");
-    in.Text(e.CardFile, "CardFile");
-    in.Text(e.Tag, "Tag");
+    CourseRecordFields(in, e);
     return in.condition();
 }
 
 std::string FormatCourseCrs(const CourseEntry& e, CrsForm form) {
-    std::string out;
-    record::WriteQuoted(out, e.Name);
-    record::WriteQuoted(out, e.AverageFile);
-    record::WriteQuoted(out, e.CardFile);
-    if (form == CrsForm::DriveLine) record::EndLine(out);
-    record::WriteQuoted(out, e.Tag);
-    record::EndLine(out);
-    return out;
+    record::FieldWriter out(64);
+    CourseRecordFields(out, e, 0, form == CrsForm::DriveLine);
+    return std::move(out.out);
 }
 
 int ReadCourseCrs(const platform::Disk& disk, std::string_view dosPath, CourseEntry& e,

@@ -1,6 +1,7 @@
 #include "shared/layouts/ftable_crx.h"
 
 #include "shared/layouts/file_io.h"
+#include "shared/layouts/private/common_fields.h"
 #include "shared/record/rounding.h"
 
 namespace layouts {
@@ -14,10 +15,7 @@ int ParseCourseTable(std::string_view contents, CourseTable& t, record::ReadRepo
     t.Courses.clear();
     for (int k = 1; k <= count; ++k) {
         CourseEntry e;
-        in.Text(e.Name, "Name", k);
-        in.Text(e.AverageFile, "AverageFile", k);
-        in.Text(e.CardFile, "CardFile", k);
-        in.Text(e.Tag, "Tag", k);
+        CourseRecordFields(in, e, k);
         if (in.condition() != 0) break;  // the file ended: keep the records read so far
         t.Courses.push_back(std::move(e));
     }
@@ -25,18 +23,11 @@ int ParseCourseTable(std::string_view contents, CourseTable& t, record::ReadRepo
 }
 
 std::string FormatCourseTable(const CourseTable& t) {
-    std::string out;
-    out.reserve(16 + t.Courses.size() * 48);
-    record::WriteReal(out, static_cast<record::Real>(t.Courses.size()));
-    record::EndLine(out);
-    for (const CourseEntry& e : t.Courses) {
-        record::WriteQuoted(out, e.Name);
-        record::WriteQuoted(out, e.AverageFile);
-        record::WriteQuoted(out, e.CardFile);
-        record::WriteQuoted(out, e.Tag);
-        record::EndLine(out);
-    }
-    return out;
+    record::FieldWriter out(16 + t.Courses.size() * 48);
+    out.Real(static_cast<record::Real>(t.Courses.size()), "CourseCount");
+    out.EndLine();
+    for (const CourseEntry& e : t.Courses) CourseRecordFields(out, e);
+    return std::move(out.out);
 }
 
 int ReadCourseTable(const platform::Disk& disk, std::string_view dosPath, CourseTable& t,

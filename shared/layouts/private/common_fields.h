@@ -36,4 +36,17 @@ void ClubsAndCharacteristics(V& v, R& r) {
     for (int p = 1; p <= 4; ++p) v.Int(r.Handedness(p), "Handedness", p);
 }
 
+// One course record, as ftable.crx and a course entry file hold it: name, hole-average file,
+// card file and tag (k numbers the record in the table; 0 for an entry file). A transferred
+// entry file has its tag on a line of its own.
+template <typename V, typename E>
+void CourseRecordFields(V& v, E& e, int k = 0, bool tagOnOwnLine = false) {
+    v.Text(e.Name, "Name", k);
+    v.Text(e.AverageFile, "AverageFile", k);
+    v.Text(e.CardFile, "CardFile", k);
+    if (tagOnOwnLine) v.EndLine();
+    v.Text(e.Tag, "Tag", k);
+    v.EndLine();
+}
+
 }  // namespace layouts
