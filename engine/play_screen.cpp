@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/toolkit.h"
 
 namespace engine {
 namespace {

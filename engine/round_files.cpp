@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "clubhouse/stats/saved_rounds.h"
+#include "shared/layouts/round_names.h"
 #include "engine/hole_files.h"
 #include "platform/conditions.h"
 #include "shared/layouts/cumstats_dat.h"
@@ -56,7 +56,7 @@ int ReadHandOff(const platform::Disk& disk, RoundRecord& round) {
     const bool playable = round.PlayerCount >= 1 && round.PlayerCount <= 4 &&
                           round.StartHole >= 0 && round.StartHole <= 19;
     const bool named = round.ActiveRound.empty() || round.ActiveRound == "teeoff" ||
-                       clubhouse::SafeRoundName(round.ActiveRound);
+                       layouts::SafeRoundName(round.ActiveRound);
     const bool drives = IsDriveLetter(round.InstallDrive) &&
                         (round.CourseTag.empty() || IsDriveLetter(round.CourseTag));
     return playable && named && drives ? platform::kOk : platform::kBadFileName;

@@ -4,9 +4,10 @@
 #include "clubhouse/core/placeholder_screens.h"
 #include "clubhouse/core/startup_files.h"
 #include "clubhouse/core/tee_off.h"
+#include "clubhouse/setup/setup_sequence.h"
 #include "clubhouse/stats/saved_rounds.h"
 #include "clubhouse/stats/startup_update.h"
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/toolkit.h"
 #include "platform/machine.h"
 
 namespace clubhouse {
@@ -61,7 +62,7 @@ State RunState(platform::Machine& m, Session& s, State state) {
             if (s.round.CourseName == "sp") return State::Signpost;
             m.screen.SelectMode(ClearMode(s.round.ClearScreenMode));
             m.screen.Clear();
-            PlaceholderSetUp(m, s);
+            RunSetupSequence(m, s);
             if (s.StateWord == -3 || s.StateWord == -10) return State::CourseList;
             s.round.RoundTallies = {};
             s.round.ActiveRound = "teeoff";

@@ -6,13 +6,10 @@
 
 #include "clubhouse/stats/file_lists.h"
 #include "clubhouse/stats/saved_rounds.h"
-#include "clubhouse/ui/prompts.h"
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/prompts.h"
+#include "shared/ui/toolkit.h"
 #include "platform/machine.h"
-#include "shared/layouts/course_scr.h"
 #include "shared/layouts/ftable_crx.h"
-#include "shared/layouts/hole_average_hav.h"
-#include "shared/layouts/player_stem.h"
 
 namespace clubhouse {
 
@@ -66,10 +63,6 @@ void DrawCourseList(platform::Machine& m, const std::vector<std::string>& names,
     ui::PrintAt(m, 4, 20, "Up/Down to choose, Enter to select a course");
     ui::PrintAt(m, 5, 20, "F10 = Signpost      Alt+Q = Quit");
     ShowNameList(m, names, selected, "");
-}
-
-std::string WithDataPath(const Session& s, const std::string& file) {
-    return file.size() < 14 ? layouts::DataPath(s.round.InstallDrive) + file : file;
 }
 
 void DrawSignpost(platform::Machine& m, const Session& s) {
@@ -138,27 +131,6 @@ void PlaceholderCourseList(platform::Machine& m, Session& s) {
     m.Pause(1);  // a key ends it early and is kept for the next screen
     r.ActiveRound = "current";
     m.screen.SetTextColour(7);
-}
-
-void PlaceholderSetUp(platform::Machine& m, Session& s) {
-    auto& r = s.round;
-    // The set-up keeps what it could read of each file.
-    r.CourseCardFile = WithDataPath(s, r.CourseCardFile);
-    r.CourseAverageFile = WithDataPath(s, r.CourseAverageFile);
-    layouts::ReadCourseScr(m.disk, r.CourseCardFile, r, layouts::YardageTableRead::Skip);
-    layouts::ReadHoleAverage(m.disk, r.CourseAverageFile, r);
-
-    r.HoleScore = {};
-    r.RunningToPar = {};
-    r.RoundStats = {};
-    r.TotalScore = {};
-    for (int p = 1; p <= 4; ++p) {
-        r.FinishMark(p) = "f";
-        r.RunningValue(p) = 0;
-    }
-    r.RoundStats(1, 18) = r.StartHole;
-    r.HoleFinished = 0;
-    s.StateWord = 0;
 }
 
 void PlaceholderSignpost(platform::Machine& m, Session& s) {

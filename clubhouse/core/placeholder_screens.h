@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the title, the course list, the set-up driver and the Signpost until the real
+// Stand-ins for the title, the course list and the Signpost until the real
 // screens exist. They do what the dispatcher relies on, with a plain look.
 #include "clubhouse/core/session.h"
 
@@ -17,10 +17,6 @@ void PlaceholderTitle(platform::Machine& m, Session& s);
 // the player pick one (Enter: `StepWord` "1" and the course's fields; F10: `CourseName` "sp";
 // Alt+Q: the quit prompt). `ActiveRound` becomes "current".
 void PlaceholderCourseList(platform::Machine& m, Session& s);
-
-// Reads the chosen course's card and hole-average files into the record, clears the round and
-// returns `StateWord` 0 (finished).
-void PlaceholderSetUp(platform::Machine& m, Session& s);
 
 // Loads a pending resume round, shows the loaded round (course, players, hole) and returns
 // `StepWord`: "t" for t, T or 1, the key for r or 5, "c" for c or C; Alt+Q asks to quit.

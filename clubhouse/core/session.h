@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shared/round_record.h"
+#include "shared/ui/labels.h"
 
 namespace clubhouse {
 
@@ -37,6 +38,11 @@ struct Session {
     record::Int CourseTableReady = 0;
     record::Int RoundNamed = 0;
     record::Int StatsMerged = 0;
+    // The set-up's answer to "Enter multiple round data?": program-run state, never saved.
+    std::string MultiRoundAnswer = "n";
+
+    // The label colours of the run, set by the screens that draw label boxes.
+    ui::LabelColours labels;
 
     std::array<uint8_t, 16> NormalPalette{};
     std::array<uint8_t, 16> TitlePalette{};

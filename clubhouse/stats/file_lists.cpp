@@ -11,14 +11,6 @@ namespace clubhouse {
 
 namespace {
 
-// The short tone of a move past either end; its pitch tells the keys apart.
-double EdgeTone(std::string_view word) {
-    if (word == "72" || word == "75") return 350;
-    if (word == "80" || word == "77") return 400;
-    if (word == "73") return 425;
-    return 450;
-}
-
 // How far a key word moves the selection: by one, a column (14) or a page (28).
 int MoveStep(std::string_view w) {
     struct Move {

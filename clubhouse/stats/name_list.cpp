@@ -19,6 +19,13 @@ std::vector<std::string> MatchingNames(const platform::Disk& disk, std::string_v
     return names;
 }
 
+double EdgeTone(std::string_view word) {
+    if (word == "72" || word == "75") return 350;
+    if (word == "80" || word == "77") return 400;
+    if (word == "73") return 425;
+    return 450;
+}
+
 void DrawNamePage(platform::Screen& s, const std::vector<std::string>& names, int selected) {
     const int count = static_cast<int>(names.size());
     const int first = (selected - 1) / kNamesPerPage * kNamesPerPage + 1;

@@ -18,6 +18,9 @@ inline constexpr int kNamesPerPage = 28;
 // point), sorted ascending by character code.
 std::vector<std::string> MatchingNames(const platform::Disk& disk, std::string_view pattern);
 
+// The short tone of a move past either end of a list; its pitch tells the keys apart.
+double EdgeTone(std::string_view word);
+
 // Draws the page holding `selected` (1-based): rows 8-21, columns 30 and 44, each name padded
 // to 8 characters; the selection in 0 on 11, the others in 15 on 1; the hint line at (23, 29)
 // while the list is longer than one column.

@@ -3,28 +3,18 @@
 #include <string_view>
 
 #include "platform/machine.h"
+#include "shared/layouts/round_names.h"
 
 namespace clubhouse {
 
+using layouts::ClassifyNameChar;
+using layouts::NameChar;
+
 namespace {
 constexpr unsigned char kEnter = 13, kEsc = 27, kBackspace = 8;
-// Taken after the first character only.
-constexpr std::string_view kLaterOnly = "!#$%&-@[]^_{}~";
-// Refused everywhere: a quote breaks the quoted text of a record file; < > ? \ | are not file
-// name characters or change which file is meant.
-constexpr std::string_view kRefused = "\"<>?\\|";
 
 void RefuseKey(platform::Machine& m) { m.speaker.Tone(1500, 0.5); }
 }  // namespace
-
-NameChar ClassifyNameChar(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return NameChar::Letter;
-    if (c >= '0' && c <= '9') return NameChar::LaterOnly;
-    const char ch = static_cast<char>(c);
-    if (kLaterOnly.find(ch) != std::string_view::npos) return NameChar::LaterOnly;
-    if (kRefused.find(ch) != std::string_view::npos) return NameChar::Refused;
-    return NameChar::Ignored;
-}
 
 RoundNameEntry EnterRoundName(platform::Machine& m, int maxLength) {
     RoundNameEntry entry;

@@ -14,13 +14,7 @@ struct RoundNameEntry {
     std::string name;      // what was typed when Enter ended it
 };
 
-// What the field does with a character: letters are taken anywhere; digits and
-// ! # $ % & - @ [ ] ^ _ { } ~ only after the first character (first: refused with the tone).
-// The double quote, < > ? \ and | are refused everywhere with the tone: they would break the
-// quoted text of a record file or change which file the name means. Others are ignored.
-enum class NameChar { Letter, LaterOnly, Refused, Ignored };
-NameChar ClassifyNameChar(unsigned char c);
-
+// The characters are taken or refused by layouts::ClassifyNameChar.
 // Reads keys until Enter or Esc, echoing at the text cursor. A refused character, one beyond
 // maxLength and Backspace on an empty field sound a short 1500 Hz tone; other keys are ignored.
 RoundNameEntry EnterRoundName(platform::Machine& m, int maxLength);

@@ -6,8 +6,9 @@
 #include "clubhouse/core/course_table.h"
 #include "clubhouse/stats/file_lists.h"
 #include "clubhouse/stats/round_name.h"
-#include "clubhouse/ui/prompts.h"
-#include "clubhouse/ui/toolkit.h"
+#include "shared/layouts/round_names.h"
+#include "shared/ui/prompts.h"
+#include "shared/ui/toolkit.h"
 #include "platform/machine.h"
 #include "shared/layouts/player_stem.h"
 #include "shared/layouts/saved_round_gdt.h"
@@ -33,7 +34,7 @@ void Load(platform::Machine& m, record::RoundRecord& round, bool pick) {
         m.Pause(2);
         return;
     }
-    if (!SafeRoundName(name)) {
+    if (!layouts::SafeRoundName(name)) {
         NoRequestedFiles(m);
         return;
     }
@@ -86,14 +87,6 @@ void AskAndSave(platform::Machine& m, record::RoundRecord& round) {
 
 }  // namespace
 
-bool SafeRoundName(std::string_view name) {
-    if (name.empty() || name.size() > 8) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        const NameChar kind = ClassifyNameChar(static_cast<unsigned char>(c));
-        return kind == NameChar::Letter || kind == NameChar::LaterOnly;
-    });
-}
-
 void UpdateSurplusTally(record::RoundRecord& round) {
     const int players = std::clamp<int>(round.PlayerCount, 0, 4);
     for (int p = 1; p <= players; ++p) {
@@ -115,7 +108,7 @@ void SaveOrLoadRound(platform::Machine& m, record::RoundRecord& round) {
         Load(m, round, mode == "ll");
     } else if (mode == "autosave") {
         ui::PrintAt(m, 25, 2, "Saving...");
-        if (!SafeRoundName(round.ActiveRound)) {
+        if (!layouts::SafeRoundName(round.ActiveRound)) {
             NoRequestedFiles(m);
             return;
         }

@@ -22,8 +22,4 @@ void SaveOrLoadRound(platform::Machine& m, record::RoundRecord& round);
 // that are 3 (weaknesses), when that is above the tally. It never goes down.
 void UpdateSurplusTally(record::RoundRecord& round);
 
-// True for a round name that names a file in the saved-round folder and nothing else: one to
-// eight characters that the round-name field takes (digits also in front).
-bool SafeRoundName(std::string_view name);
-
 }  // namespace clubhouse

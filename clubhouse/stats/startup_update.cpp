@@ -5,8 +5,8 @@
 
 #include "clubhouse/stats/best_rounds_merge.h"
 #include "clubhouse/stats/round_name.h"
-#include "clubhouse/ui/prompts.h"
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/prompts.h"
+#include "shared/ui/toolkit.h"
 #include "platform/machine.h"
 #include "shared/layouts/player_stem.h"
 #include "shared/layouts/saved_round_gdt.h"

@@ -7,6 +7,7 @@
 
 #include "clubhouse/stats/file_lists.h"
 #include "clubhouse/stats/round_name.h"
+#include "shared/layouts/round_names.h"
 #include "platform/readback.h"
 #include "shared/layouts/ftable_crx.h"
 #include "shared/layouts/saved_round_gdt.h"
@@ -175,8 +176,8 @@ TEST(SavedRounds, NamesThatLeaveTheSavedRoundFolderAreRefused) {
         EXPECT_EQ(round.CourseName, "unchanged");
         EXPECT_NE(rig.Screen().find("No requested files exist."), std::string::npos);
     }
-    EXPECT_TRUE(clubhouse::SafeRoundName("teeoff"));
-    EXPECT_TRUE(clubhouse::SafeRoundName("a-1_~{}"));
+    EXPECT_TRUE(layouts::SafeRoundName("teeoff"));
+    EXPECT_TRUE(layouts::SafeRoundName("a-1_~{}"));
 }
 
 TEST(RoundName, RefusedCharactersSoundTheToneAndAreNotTaken) {

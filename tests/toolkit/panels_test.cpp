@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/toolkit.h"
 #include "tests/support/toolkit_fixture.h"
 
 namespace {

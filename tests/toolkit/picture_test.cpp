@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/toolkit.h"
 #include "tests/support/toolkit_fixture.h"
 
 namespace {

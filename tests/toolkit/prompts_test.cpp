@@ -1,11 +1,11 @@
-#include "clubhouse/ui/prompts.h"
+#include "shared/ui/prompts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/toolkit.h"
 #include "tests/support/toolkit_fixture.h"
 
 namespace {

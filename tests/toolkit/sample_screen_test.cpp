@@ -6,8 +6,8 @@
 #include <string>
 
 #include "clubhouse/ui/field_entry.h"
-#include "clubhouse/ui/prompts.h"
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/prompts.h"
+#include "shared/ui/toolkit.h"
 #include "tests/support/toolkit_fixture.h"
 
 namespace {

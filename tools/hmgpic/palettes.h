@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/toolkit.h"
 #include "platform/screen.h"
 
 namespace hmgpic {

@@ -1,6 +1,6 @@
 #pragma once
-// The clubhouse's display toolkit: palettes, pictures, panels, check marks and prompts. The
-// label boxes and the key reader it shares with gamemenu are in shared/ui/.
+// The display toolkit of the clubhouse and the start menu: palettes, pictures, panels and check
+// marks. The label boxes and the key reader are beside it in shared/ui/.
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/toolkit.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/toolkit.h"
 
 namespace ui {
 namespace {

@@ -1,8 +1,8 @@
-#include "clubhouse/ui/prompts.h"
+#include "shared/ui/prompts.h"
 
 #include <cmath>
 
-#include "clubhouse/ui/toolkit.h"
+#include "shared/ui/toolkit.h"
 
 namespace ui {
 

@@ -1,0 +1,15 @@
+#pragma once
+// Page 5 of the set-up: clubs.
+#include "clubhouse/core/session.h"
+
+namespace platform {
+class Machine;
+}
+
+namespace clubhouse {
+
+// Takes `StateWord` on entry (-10: start on the last field) and leaves the code of the key
+// that ended the page in it.
+void ShowClubsPage(platform::Machine& m, Session& s);
+
+}  // namespace clubhouse

@@ -1,0 +1,85 @@
+#include "clubhouse/stats/course_choice.h"
+
+#include <algorithm>
+
+#include "clubhouse/stats/name_list.h"
+#include "platform/machine.h"
+#include "shared/ui/labels.h"
+#include "shared/ui/read_key.h"
+
+namespace clubhouse {
+
+namespace {
+
+std::string Padded(const std::string& name) {
+    std::string text = name.substr(0, kChoiceWidth);
+    text.resize(kChoiceWidth, ' ');
+    return text;
+}
+
+// The first name the window shows: the selection stays inside it.
+int WindowTop(int selected, int top, int count) {
+    if (selected < top) top = selected;
+    if (selected >= top + kChoiceRows) top = selected - kChoiceRows + 1;
+    return std::clamp(top, 0, std::max(0, count - kChoiceRows));
+}
+
+void DrawWindow(platform::Machine& m, const std::vector<std::string>& names, int selected, int top) {
+    const int count = static_cast<int>(names.size());
+    for (int k = 0; k < kChoiceRows; ++k) {
+        const int index = top + k;
+        const std::string text = index < count ? Padded(names[index]) : std::string(kChoiceWidth, ' ');
+        const bool chosen = index == selected;
+        ui::DrawCells(m.screen, kChoiceFirstRow + k, kChoiceColumn, text, chosen ? 0 : 15,
+                      chosen ? 11 : 1);
+    }
+}
+
+void DrawInstructions(platform::Machine& m, int count) {
+    if (count > kChoiceRows)
+        ui::DrawCells(m.screen, kChoiceFirstRow + kChoiceRows, kChoiceColumn,
+                      "- \x18 \x19 PgUp PgDn -", 15, 1);
+    ui::DrawCells(m.screen, 15, 30, "Select a course listed", 15, 1);
+    ui::DrawCells(m.screen, 16, 30, "above & press Enter. \x18", 15, 1);
+    ui::DrawCells(m.screen, 17, 30, "\x19 PgUp PgDn to Scroll.", 15, 1);
+}
+
+int MoveOf(const std::string& word) {
+    if (word == "72") return -1;
+    if (word == "80") return 1;
+    if (word == "73") return -kChoiceRows;
+    if (word == "81") return kChoiceRows;
+    return 0;
+}
+
+}  // namespace
+
+std::string ShowCourseChoice(platform::Machine& m, const std::vector<std::string>& names,
+                             CourseChoice& choice, double clockMode) {
+    const int count = static_cast<int>(names.size());
+    choice.selected = count == 0 ? 0 : std::clamp(choice.selected, 0, count - 1);
+    choice.top = WindowTop(choice.selected, choice.top, count);
+    DrawInstructions(m, count);
+    DrawWindow(m, names, choice.selected, choice.top);
+    for (;;) {
+        const std::string word = ui::ReadKey(m, clockMode);
+        const int move = MoveOf(word);
+        if (move == 0) return word;
+        const int next = choice.selected + move;
+        if (next < 0 || next >= count) m.speaker.Tone(EdgeTone(word), 1);
+        choice.selected = count == 0 ? 0 : std::clamp(next, 0, count - 1);
+        choice.top = WindowTop(choice.selected, choice.top, count);
+        DrawWindow(m, names, choice.selected, choice.top);
+    }
+}
+
+void MarkChosenCourse(platform::Machine& m, const std::vector<std::string>& names,
+                      const CourseChoice& choice) {
+    const int row = choice.selected - choice.top;
+    if (choice.selected < 0 || choice.selected >= static_cast<int>(names.size()) || row < 0 ||
+        row >= kChoiceRows)
+        return;
+    ui::DrawCells(m.screen, kChoiceFirstRow + row, kChoiceColumn, Padded(names[choice.selected]), 12, 1);
+}
+
+}  // namespace clubhouse
