@@ -74,17 +74,12 @@ bool WriteOrAsk(platform::Machine& machine, const std::string& file, const std::
     }
 }
 
-// Everything a finished or interrupted session leaves, then the clubhouse in its place.
+// Everything a finished or interrupted session leaves, then the clubhouse in its place. The
+// round's result goes first: it is the smallest file and the only one the statistics count, so a
+// disk that fills, or a session that ends, after it still leaves the round to be merged once.
 [[noreturn]] void Leave(platform::Machine& machine, record::RoundRecord& round, bool finishedNow) {
     if (round.ActiveRound.empty() || round.ActiveRound == "teeoff") round.ActiveRound = "current";
     round.HoleFinished = RoundComplete(round) ? -1 : 0;
-    const std::string saved = SavedRoundFileOf(round);
-    if (!WriteOrAsk(machine, saved, "the holes of this session are lost.",
-                    [&] { return WriteSavedRound(machine.disk, round); })) {
-        // Without its saved round a resume request would bring back an older round: the
-        // clubhouse starts without one, and the holes of this session are not merged.
-        ReturnWithoutResume(machine);
-    }
     // The result of a round is left only when its last hole was played in this session, so that
     // leaving a completed round again never merges it twice.
     if (finishedNow) {
@@ -92,10 +87,33 @@ bool WriteOrAsk(platform::Machine& machine, const std::string& file, const std::
                    "the round will not reach the statistics.",
                    [&] { return WriteRoundResult(machine.disk, round); });
     }
+    const std::string saved = SavedRoundFileOf(round);
+    if (!WriteOrAsk(machine, saved, "the holes of this session are not kept.",
+                    [&] { return WriteSavedRound(machine.disk, round); })) {
+        // Without its saved round a resume request would bring back an older round: the
+        // clubhouse starts without one.
+        ReturnWithoutResume(machine);
+    }
     WriteOrAsk(machine, std::string(layouts::kStartFile),
                "the clubhouse will not take the round up again.",
                [&] { return WriteResumeRequest(machine.disk, round); });
     machine.StartProgram("hmg75");
+}
+
+// The data folder must be a folder of its own: a link or a file in its place is refused by the
+// disk, and every hole and result file in it would go missing without a word.
+void CheckDataFolder(platform::Machine& machine, const record::RoundRecord& round) {
+    std::string folder = DataDir(round);
+    while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+    uint8_t attributes = 0;
+    const int rc = machine.disk.GetAttributes(folder, attributes);
+    if (rc == platform::kOk && (attributes & platform::kDirectory)) return;
+    Refuse(machine, {folder + ", the game's data folder, is not a folder",
+                     "(" + std::string(platform::ConditionText(rc == platform::kOk
+                                                                  ? platform::kPathFileAccessError
+                                                                  : rc)) +
+                         "): the round cannot be played or kept.",
+                     "", "Put the folder back, or run hmginstall --repair."});
 }
 
 PlayView ViewOf(platform::Machine& machine, const record::RoundRecord& round, uint32_t windSeed,
@@ -147,6 +165,7 @@ int Links75(platform::Machine& machine, const std::vector<std::string>& /*args*/
         round.RoundLabel(2) = machine.clock.TimeText();
     }
     round.PlayersFinished = 0;
+    CheckDataFolder(machine, round);
     if (!RoundComplete(round)) CheckHoleFiles(machine, round);
 
     // One seed per session, from the time of day (fixed by the script when headless).

@@ -268,7 +268,7 @@ TEST(Links75, FullRoundLeavesItsResultUnderTheRoundsName) {
 }
 
 // When the saved round cannot be written the player is told, and the clubhouse gets no resume
-// request (it would bring back an older round) and no result.
+// request (it would bring back an older round); the result, written first, still counts.
 TEST(Links75, SavedRoundThatCannotBeWrittenIsReported) {
     // Enter tries the write again; Esc gives up.
     InstalledHome home("F Esc Enter Esc");
@@ -280,7 +280,35 @@ TEST(Links75, SavedRoundThatCannotBeWrittenIsReported) {
     ASSERT_TRUE(out.exited);
     EXPECT_EQ(out.next, "hmg75");
     EXPECT_EQ(StartRequest(home).ResumePending, 0);
-    EXPECT_FALSE(home.Has("C:\\hmgolf\\d\\cumstats.dat"));
+    layouts::RoundResult result;
+    ASSERT_EQ(layouts::ReadCumstats(home.m().disk, "C:\\hmgolf\\d\\cumstats.dat", result), 0);
+    EXPECT_EQ(result.PlayerCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A data folder that is a link (the disk never follows one) or a file is named on the screen,
+// and the clubhouse comes back without a round to resume.
+TEST(Links75, DataFolderThatIsNotAFolderIsNamed) {
+    for (bool link : {true, false}) {
+        InstalledHome home("Enter");
+        HandOver(home, HeronBayRound(home, 1));
+        const std::string d = home.home().path() + "/drive_c/hmgolf/d";
+        std::filesystem::rename(d, d + "2");
+        if (link) {
+            std::filesystem::create_directory_symlink(d + "2", d);
+        } else {
+            home.home().Write("drive_c/hmgolf/d", "junk");
+        }
+        engine_test::Outcome out = home.Run(Links75);
+        EXPECT_TRUE(ScreenHas(home, "C:\\hmgolf\\d, the game's data folder, is not a folder"))
+            << home.Screen();
+        ASSERT_TRUE(out.exited);
+        EXPECT_EQ(out.next, "hmg75");
+        EXPECT_EQ(StartRequest(home).ResumePending, 0);
+    }
 }
 
 }  // namespace
