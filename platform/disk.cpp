@@ -477,9 +477,11 @@ static int FloppyRoom(const DriveMap& drive, uint64_t oldSize, uint64_t newSize)
     return after > drive.capacity ? kDiskFull : kOk;
 }
 
-int Disk::Fault() {
-    if (!faults_) return kOk;
-    DiskFaults& f = *faults_;
+int Disk::Fault() { return PlannedFault(faults_); }
+
+int PlannedFault(DiskFaults* faults) {
+    if (!faults) return kOk;
+    DiskFaults& f = *faults;
     ++f.changes;
     if (f.at <= 0 || f.changes < f.at || (f.changes > f.at && !f.everyAfter)) return kOk;
     if (f.stop) throw DiskStopped{f.changes};

@@ -51,6 +51,11 @@ struct DiskStopped {
     int change = 0;
 };
 
+// Counts one change against the plan (none: nothing happens) and answers the planned failure
+// for it, or 0; throws DiskStopped at the change of a plan that stops. Programs that change
+// host files outside a Disk (the installer) count their changes with it too.
+int PlannedFault(DiskFaults* faults);
+
 class Disk {
 public:
     explicit Disk(std::vector<DriveMap> drives, char currentDrive = 'C');

@@ -297,27 +297,64 @@ TEST_F(Installer, AnExistingHomeIsLeftAsItIs) {
     EXPECT_EQ(Snapshot(home_), before);
 }
 
-// A repair puts back the image's missing files; players, statistics, saved rounds and the
-// remembered set-up stay as they are.
-TEST_F(Installer, RepairPutsBackOnlyMissingFiles) {
+// A repair replaces the fixed files of the image that are missing or differ from it, puts back
+// the files the game rewrites only when they are missing or no longer read, and says which;
+// players, statistics, saved rounds and a sound remembered set-up stay as they are.
+TEST_F(Installer, RepairMendsDamagedImageFilesOnly) {
     ASSERT_EQ(Install().outcome, hmginstall::InstallOutcome::Installed);
     platform::Disk disk = HomeDisk();
     ASSERT_EQ(disk.WriteFile("C:\\hmgolf\\d\\Ann.sts", " 72 "), 0);
     ASSERT_EQ(disk.WriteFile("C:\\hmgolf\\g\\current.GDT", "a saved round"), 0);
-    ASSERT_EQ(disk.WriteFile("C:\\hmgolf\\STARTUP.SDT", "the player's set-up"), 0);
-    ASSERT_EQ(disk.WriteFile("C:\\hmgolf\\d\\HERONBA0.HAV", "refreshed averages"), 0);
-    ASSERT_EQ(disk.Delete("C:\\hmgolf\\d\\hb.scr"), 0);
-    ASSERT_EQ(disk.Delete("C:\\hmgolf\\nclubs2.GRA"), 0);
+    record::RoundRecord setUp;
+    ASSERT_EQ(layouts::ReadStartupSdt(disk, "C:\\hmgolf\\STARTUP.SDT", setUp), 0);
+    setUp.PlayerCount = 2;
+    ASSERT_EQ(layouts::WriteStartupSdt(disk, "C:\\hmgolf\\STARTUP.SDT", setUp), 0);
+
+    struct Damage {
+        const char* file;  // below the home's drive C
+        const char* image;  // the same file in the image, or a picture of the build
+        enum { Remove, Cut, Flip } how;
+    };
+    const std::vector<Damage> damages = {
+        {"hmgolf/d/hb.scr", "d/hb.scr", Damage::Remove},
+        {"hmgolf/nclubs2.GRA", nullptr, Damage::Remove},
+        {"hmgolf/d/h11pt.dat", "d/h11pt.dat", Damage::Cut},
+        {"hmgolf/d/rankings.dat", "d/rankings.dat", Damage::Flip},
+        {"hmgolf/drives.drv", "drives.drv", Damage::Cut},
+        {"hmgolf/d/HERONBA0.HAV", "d/HERONBA0.HAV", Damage::Cut},
+    };
+    for (const Damage& d : damages) {
+        const fs::path file = home_ / "drive_c" / d.file;
+        std::string bytes = HostRead(file);
+        ASSERT_FALSE(bytes.empty()) << d.file;
+        if (d.how == Damage::Remove) fs::remove(file);
+        if (d.how == Damage::Cut) bytes.resize(bytes.size() / 2);
+        if (d.how == Damage::Flip) bytes[0] = 'x';
+        if (d.how != Damage::Remove) std::ofstream(file, std::ios::binary) << bytes;
+    }
     const auto before = Snapshot(home_);
 
     hmginstall::InstallResult repaired = Install(true);
     ASSERT_EQ(repaired.outcome, hmginstall::InstallOutcome::Repaired) << repaired.message;
-    EXPECT_EQ(repaired.written, 2);
+    EXPECT_EQ(repaired.replaced.size(), damages.size());
     const auto after = Snapshot(home_);
-    for (const auto& [name, contents] : before) EXPECT_EQ(after.at(name), contents) << name;
-    EXPECT_EQ(after.size(), before.size() + 2);
-    EXPECT_EQ(after.at("drive_c/hmgolf/d/hb.scr"), HostRead(kImage + "/d/hb.scr"));
+    for (const Damage& d : damages) {
+        const std::string name = std::string("drive_c/") + d.file;
+        if (d.image) {
+            EXPECT_EQ(after.at(name), HostRead(kImage + "/" + d.image)) << name;
+        }
+        std::string listed = std::string(d.file);
+        std::replace(listed.begin(), listed.end(), '/', '\\');
+        EXPECT_NE(std::find(repaired.replaced.begin(), repaired.replaced.end(), listed),
+                  repaired.replaced.end())
+            << listed;
+    }
     EXPECT_EQ(after.at("drive_c/hmgolf/nclubs2.GRA").size(), 28007u);
+    for (const char* kept : {"drive_c/hmgolf/d/Ann.sts", "drive_c/hmgolf/g/current.GDT",
+                             "drive_c/hmgolf/STARTUP.SDT"}) {
+        EXPECT_EQ(after.at(kept), before.at(kept)) << kept;
+    }
+    EXPECT_EQ(after.size(), before.size() + 2);
 }
 
 // A home on drive D names D in the installation settings and in every course's tag.

@@ -55,5 +55,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%s\n", result.message.c_str());
+    for (const std::string& name : result.replaced) std::printf("  put back: %s\n", name.c_str());
     return 0;
 }
