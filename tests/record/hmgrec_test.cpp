@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -70,6 +71,18 @@ TEST_F(Hmgrec, ErrorsAreOneLineAndExitTwo) {
           "check --layout nosuch /dev/null", "check notes.txt"}) {
         const Result r = RunTool(args);
         EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << args << ": " << r.out;
+    }
+}
+
+// What is not a regular record file is refused in one line with status 1, never read.
+TEST_F(Hmgrec, RefusesFoldersDevicesAndHugeFiles) {
+    const std::string huge = dir_.path() + "/huge.dat";
+    std::filesystem::resize_file(File("huge.dat", ""), (64u << 20) + 1);
+    for (const std::string& args : {"dump " + dir_.path(), std::string("dump /dev/zero"),
+                                    "check --layout player_sts " + huge}) {
+        const Result r = RunTool(args);
+        EXPECT_EQ(r.status, 1) << args;
         EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << args << ": " << r.out;
     }
 }

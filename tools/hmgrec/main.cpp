@@ -7,8 +7,11 @@
 // NAME is a layout name or a file name of the layout ("STARTUP.SDT", "x.gdt"). Texts are shown
 // as UTF-8, converted from code page 437; control characters as \xNN.
 // Usage errors and unreadable files: one line on stderr, exit 2. A file that does not read by
-// its layout: exit 1.
+// its layout, and a path that is not a regular file or is over 64 MB: exit 1.
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -37,12 +40,32 @@ struct Failure {
 
 void Out(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
+// A file the tool will not read (a folder, a device, a pipe, or one larger than any record
+// file): one line, exit 1.
+struct Refusal {
+    std::string message;
+};
+constexpr std::uintmax_t kLargestFile = 64u << 20;
+
 std::string ReadHostFile(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) Fail("cannot read " + path + ": " + std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) throw Refusal{path + " is not a regular file"};
+    if (static_cast<std::uintmax_t>(st.st_size) > kLargestFile) {
+        throw Refusal{path + " is larger than 64 MB: not a record file"};
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) Fail("cannot read " + path + ": " + std::strerror(errno));
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    // Read with the bound, in case the file grows meanwhile.
+    std::string contents;
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        contents.append(block, static_cast<std::size_t>(in.gcount()));
+        if (contents.size() > kLargestFile) {
+            throw Refusal{path + " is larger than 64 MB: not a record file"};
+        }
+    }
+    return contents;
 }
 
 // Code page 437 text for the terminal: UTF-8, control characters as \xNN (line feeds kept
@@ -241,5 +264,8 @@ int main(int argc, char** argv) {
     } catch (const Failure& f) {
         std::fprintf(stderr, "hmgrec: %s\n", f.message.c_str());
         return kUsage;
+    } catch (const Refusal& r) {
+        std::fprintf(stderr, "hmgrec: %s\n", r.message.c_str());
+        return 1;
     }
 }
