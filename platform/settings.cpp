@@ -2,11 +2,15 @@
 
 #include <ini.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string_view>
 
 namespace platform {
 
@@ -49,7 +53,36 @@ const char* StateName(FloppyState state) {
 struct Loading {
     Settings* settings;
     std::string problem;
+    std::string lastSection;
+    std::set<std::string> sections, keys;  // lower-cased; "section\nname" for keys
 };
+
+// Hands the parser one whole line at a time, so that its line numbers are the file's. A line
+// longer than the parser's buffer ends the reading with a problem of its own.
+struct Lines {
+    std::string_view text;
+    size_t pos = 0;
+    int line = 0;
+    std::string problem;
+};
+
+char* NextLine(char* buffer, int size, void* stream) {
+    Lines& lines = *static_cast<Lines*>(stream);
+    if (lines.pos >= lines.text.size()) return nullptr;
+    size_t end = lines.text.find('\n', lines.pos);
+    end = end == std::string_view::npos ? lines.text.size() : end + 1;
+    ++lines.line;
+    const size_t length = end - lines.pos;
+    if (size < 4 || length + 1 > static_cast<size_t>(size)) {
+        lines.problem = "the line is longer than " + std::to_string(std::max(size - 3, 0)) +
+                        " characters";
+        return nullptr;
+    }
+    lines.text.copy(buffer, length, lines.pos);
+    buffer[length] = '\0';
+    lines.pos = end;
+    return buffer;
+}
 
 DriveMap& DriveFor(Settings& settings, char letter) {
     for (DriveMap& d : settings.drives) {
@@ -78,9 +111,20 @@ int OnLine(void* user, const char* sectionText, const char* nameText, const char
     Settings& s = *loading.settings;
     std::string section = Lower(sectionText), name = Lower(nameText), value = valueText;
     auto fail = [&](std::string why) {
-        loading.problem = std::move(why);
+        if (loading.problem.empty()) loading.problem = std::move(why);
         return 0;
     };
+    // A second section or key of the same name would silently win over the first.
+    if (section != loading.lastSection) {
+        loading.lastSection = section;
+        if (!loading.sections.insert(section).second) {
+            return fail("[" + std::string(sectionText) + "] a second time");
+        }
+    }
+    if (!loading.keys.insert(section + "\n" + name).second) {
+        return fail("\"" + std::string(nameText) + "\" a second time in [" +
+                    std::string(sectionText) + "]");
+    }
     if (section == "drives") {
         if (name.size() != 1 || name[0] < 'a' || name[0] > 'z') {
             return fail("a drive is one letter, not \"" + std::string(nameText) + "\"");
@@ -167,14 +211,38 @@ Settings DefaultSettings(const std::string& home) {
 
 bool LoadSettings(const std::string& home, Settings& settings, std::string& error) {
     std::string path = home + "/" + kSettingsFile;
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(st)) return true;  // no file: the defaults stand
+    if (!std::filesystem::is_regular_file(st)) {
+        error = path + " is not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return true;  // no file: the defaults stand
-    std::stringstream text;
-    text << in.rdbuf();
+    std::stringstream read;
+    read << in.rdbuf();
+    if (!in) {
+        error = path + " cannot be read";
+        return false;
+    }
+    const std::string text = read.str();
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 && c != '\t' && c != '\r' && c != '\n') {
+            error = path + " is not a text file";
+            return false;
+        }
+    }
     Settings loaded = settings;
     loaded.home = home;
-    Loading loading{&loaded, {}};
-    int line = ini_parse_string(text.str().c_str(), OnLine, &loading);
+    Loading loading{&loaded, {}, {}, {}, {}};
+    Lines lines;
+    lines.text = text;
+    int line = ini_parse_stream(NextLine, &lines, OnLine, &loading);
+    if (line == 0 && !lines.problem.empty()) {
+        error = path + " line " + std::to_string(lines.line) + ": " + lines.problem;
+        return false;
+    }
     if (line != 0) {
         error =
             path + " line " + std::to_string(line) + ": " +

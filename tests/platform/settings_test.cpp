@@ -63,6 +63,9 @@ TEST(SettingsTest, AWrongLineIsNamedWithFileAndLine) {
         {"[sound]\nvolume = 3\n", "line 2: unknown section [sound]"},
         {"[printer]\npaper = a4\n", "line 2: unknown setting \"paper\""},
         {"[drives]\njust words\n", "line 2: not a [section] or name = value line"},
+        {"[drives]\nC = drive_c\nC = elsewhere\n", "line 3: \"C\" a second time in [drives]"},
+        {"[drives]\nC = drive_c\n[window]\nscale = 1\n[Drives]\nD = d\n",
+         "line 6: [Drives] a second time"},
     };
     for (const Case& c : cases) {
         hmtest::TempDir home;
@@ -72,6 +75,34 @@ TEST(SettingsTest, AWrongLineIsNamedWithFileAndLine) {
         EXPECT_FALSE(LoadSettings(home.path(), s, error)) << c.text;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
         EXPECT_EQ(s.drives.size(), 3u) << "the defaults stay";
+    }
+}
+
+// A line of any length is counted as one line; what is not a text file is refused by name.
+TEST(SettingsTest, LongLinesFoldersAndJunkAreRefusedByName) {
+    struct Case {
+        std::string text;  // empty: a folder in the file's place
+        std::string expected;
+    };
+    const std::string longValue(100000, 'x');
+    const Case cases[] = {
+        {"[printer]\ncommand = " + longValue + "\n[sound]\n", "hollowmere.ini line 2:"},
+        {"[window]\nscale = 1\n[printer]\ncommand = " + longValue + "\n\n[sound]\nx = 1\n",
+         "hollowmere.ini line 4:"},
+        {"", "hollowmere.ini is not a file"},
+        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "hollowmere.ini is not a text file"},
+    };
+    for (const Case& c : cases) {
+        hmtest::TempDir home;
+        if (c.text.empty()) {
+            home.Write("hollowmere.ini/x", "");
+        } else {
+            home.Write("hollowmere.ini", c.text);
+        }
+        Settings s = DefaultSettings(home.path());
+        std::string error;
+        EXPECT_FALSE(LoadSettings(home.path(), s, error)) << c.expected;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error.substr(0, 200);
     }
 }
 
