@@ -60,13 +60,16 @@ bool CurrentMark(const platform::Disk& disk, const std::string& path, std::strin
     return true;
 }
 
-// Puts every file in place that does not hold its new contents yet, then removes the journal.
+// Puts in place every file that still holds what it held before the merge, then removes the
+// journal. A file that holds its new contents already is done; one that holds neither was
+// changed after the merge (a reset, or a new round the play engine left in cumstats.dat) and
+// keeps that change.
 bool Apply(platform::Machine& m, const std::string& dataDir,
            const std::vector<JournalEntry>& entries) {
     for (const JournalEntry& e : entries) {
         const std::string path = dataDir + e.name;
         std::string mark;
-        if (CurrentMark(m.disk, path, mark) && mark == Fingerprint(e.contents)) continue;
+        if (CurrentMark(m.disk, path, mark) && mark != e.before) continue;
         if (const int rc = m.disk.WriteFile(path, e.contents); rc != platform::kOk) {
             ReportWriteFailure(m, rc, path,
                                {"The round is kept in " + dataDir + std::string(kMergeJournal) +
@@ -153,27 +156,23 @@ JournalOutcome ReplayMergeJournal(platform::Machine& m, const std::string& dataD
     const int rc = m.disk.ReadFile(journal, text);
     if (rc == platform::kFileNotFound || rc == platform::kPathNotFound) return JournalOutcome::None;
     std::vector<JournalEntry> entries;
-    bool current = rc == platform::kOk && ParseJournal(text, entries);
-    // A file that holds neither its old nor its new contents was changed after the merge ended
-    // (a journal whose removal failed): putting it back would undo that change.
-    for (const JournalEntry& e : entries) {
-        std::string mark;
-        if (!current) break;
-        if (!CurrentMark(m.disk, dataDir + e.name, mark)) {
-            // Unreadable now: neither dropping the journal nor merging again would be safe.
-            ShowFileMessage(m, {dataDir + e.name + " cannot be read: the merge of the last round",
-                                "waits in " + journal + " for the next start."});
-            return JournalOutcome::Failed;
-        }
-        current = mark == e.before || mark == Fingerprint(e.contents);
-    }
-    if (!current) {
+    if (rc != platform::kOk || !ParseJournal(text, entries)) {
+        // Cut or damaged: the merge never began, and its round is still in cumstats.dat.
         if (const int del = m.disk.Delete(journal); del != platform::kOk) {
             ReportWriteFailure(m, del, journal, {"It is left over from an earlier start and is "
                                                  "not used; remove it to go on."});
             return JournalOutcome::Failed;
         }
         return JournalOutcome::Discarded;
+    }
+    for (const JournalEntry& e : entries) {
+        std::string mark;
+        if (!CurrentMark(m.disk, dataDir + e.name, mark)) {
+            // Unreadable now: neither dropping the journal nor merging again would be safe.
+            ShowFileMessage(m, {dataDir + e.name + " cannot be read: the merge of the last round",
+                                "waits in " + journal + " for the next start."});
+            return JournalOutcome::Failed;
+        }
     }
     return Apply(m, dataDir, entries) ? JournalOutcome::Applied : JournalOutcome::Failed;
 }

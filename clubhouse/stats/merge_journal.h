@@ -32,13 +32,14 @@ bool ParseJournal(std::string_view text, std::vector<JournalEntry>& entries);
 
 enum class JournalOutcome {
     None,       // no journal
-    Applied,    // every file in place, the journal removed
-    Discarded,  // incomplete, damaged or overtaken by later changes: removed, nothing written
+    Applied,    // every file in place that was not changed since, the journal removed
+    Discarded,  // incomplete or damaged: removed, nothing written
     Failed      // a file could not be written: said on the screen, the journal kept
 };
 
-// The journal of the data directory (e.g. "C:\hmgolf\d\"), put in place if it is whole and every
-// file still holds what it held before the merge or after it.
+// The journal of the data directory (e.g. "C:\hmgolf\d\"), put in place if it is whole: each
+// file that still holds what it held before the merge gets its new contents; one changed since
+// (a new round in cumstats.dat) keeps that change.
 JournalOutcome ReplayMergeJournal(platform::Machine& m, const std::string& dataDir);
 
 // Writes the journal, then each file, then removes the journal. A write that fails is named on

@@ -178,12 +178,48 @@ TEST(DataSafety, JournalReplaysOnceAndDropsWhatIsNotWhole) {
     EXPECT_EQ(clubhouse::ReplayMergeJournal(rig.m(), kData), clubhouse::JournalOutcome::Applied);
     EXPECT_EQ(rig.Get(kResult), "emptied");
 
-    // A journal overtaken by a later change (a new round in cumstats.dat) is dropped unused.
+    // A file changed after the merge (a new round in cumstats.dat) keeps that change; the
+    // others still get the merged round.
     rig.Put(kResult, "a new round");
+    ASSERT_TRUE(rig.m().disk.Delete(kAnn) == 0);
     rig.Put(kJournal, text);
+    EXPECT_EQ(clubhouse::ReplayMergeJournal(rig.m(), kData), clubhouse::JournalOutcome::Applied);
+    EXPECT_EQ(rig.Get(kResult), "a new round");
+    EXPECT_EQ(rig.Get(kAnn), layouts::FormatPlayerSts({}));
+    EXPECT_FALSE(rig.Has(kJournal));
+
+    // A cut journal is dropped unused.
+    rig.Put(kJournal, text.substr(0, text.size() / 2));
     EXPECT_EQ(clubhouse::ReplayMergeJournal(rig.m(), kData),
               clubhouse::JournalOutcome::Discarded);
-    EXPECT_EQ(rig.Get(kResult), "a new round");
+    EXPECT_FALSE(rig.Has(kJournal));
+}
+
+// A merge that the disk stopped half way, then a new round before the next start with room:
+// both rounds count once each.
+TEST(DataSafety, RoundPlayedBeforeAFailedMergeIsFinishedBothCount) {
+    core_test::Rig rig("Enter Enter Enter Enter");
+    layouts::WriteCumstats(rig.m().disk, kResult, Round());
+    platform::DiskFaults faults;
+    faults.at = 2;  // the journal is written, nothing after it
+    faults.everyAfter = true;
+    rig.m().disk.SetFaults(&faults);
+    clubhouse::Session s = DriveC();
+    ASSERT_TRUE(Merge(rig, s));
+    rig.m().disk.SetFaults(nullptr);
+    ASSERT_TRUE(rig.Has(kJournal));
+    EXPECT_EQ(RoundsOf(rig, kAnn), 0);
+
+    layouts::RoundResult second = Round();
+    second.TotalScore(1) = 80;
+    layouts::WriteCumstats(rig.m().disk, kResult, second);
+    clubhouse::Session again = DriveC();
+    ASSERT_TRUE(Merge(rig, again));
+    EXPECT_EQ(RoundsOf(rig, kAnn), 2);
+    EXPECT_EQ(RoundsOf(rig, kBob), 2);
+    layouts::PlayerStats ann;
+    ASSERT_EQ(layouts::ReadPlayerSts(rig.m().disk, kAnn, ann), 0);
+    EXPECT_EQ(ann.Stat(1), 150);  // 70 and 80 strokes
     EXPECT_FALSE(rig.Has(kJournal));
 }
 
