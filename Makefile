@@ -30,7 +30,10 @@ test-sanitize: deps
 	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -E script_machine_window
+	# The real window loads the desktop's libraries (D-Bus, GL drivers), whose leaks are not ours.
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -R script_machine_window
 
 # libFuzzer programs (clang only), each run for FUZZ_TIME seconds on a copy of its corpus; new
 # inputs that break something are left in FUZZ_BUILD/crashes to be added to the corpus.
