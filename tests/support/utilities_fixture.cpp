@@ -27,7 +27,7 @@ Home::Home(const hmtest::MachineSetup& setup) : HeadlessMachine(setup) {
     session.install.InstallDrive = "C";
 }
 
-Outcome Home::Call(void (*utility)(platform::Machine&, clubhouse::Session&)) {
+Outcome Home::Call(const std::function<void(platform::Machine&, clubhouse::Session&)>& utility) {
     Outcome out;
     try {
         utility(m(), session);
@@ -54,6 +54,19 @@ std::vector<std::string> Home::Files(std::string_view folder) const {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(fs::path(home().path()) / folder, ec)) {
         if (!e.is_directory()) names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Home::Tree(std::string_view folder) const {
+    const fs::path root = fs::path(home().path()) / folder;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+        const bool folderEntry = it->is_directory() && !it->is_symlink();
+        names.push_back(it->path().lexically_relative(root).generic_string() + (folderEntry ? "/" : ""));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -3,6 +3,7 @@
 // the home's settings have them, the printer, current folder C:\hmgolf, and a session with
 // `InstallDrive` "C". Utilities are called directly and driven by the key script.
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,13 +46,16 @@ class Home : public hmtest::HeadlessMachine {
     clubhouse::Session session;
 
     // Runs a utility until it returns, ends the program or the script runs out.
-    Outcome Call(void (*utility)(platform::Machine&, clubhouse::Session&));
+    Outcome Call(const std::function<void(platform::Machine&, clubhouse::Session&)>& utility);
 
     std::string Text(int row, int column, int count) const;
     platform::CellColours Colours(int row, int column) const;
 
     // The file names of a host folder below the home ("floppy_a", "drive_c/hmgolf/d"), sorted.
     std::vector<std::string> Files(std::string_view folder) const;
+    // Everything below a host folder of the home, as relative paths, folders ending in "/",
+    // sorted; links are listed and not followed.
+    std::vector<std::string> Tree(std::string_view folder) const;
     std::string HostRead(std::string_view relative) const { return home().Read(std::string(relative)); }
 
     // Test seams of the machine: a floppy's state and capacity, and a hard drive whose free
