@@ -45,7 +45,7 @@ struct Deleting {
 };
 
 void Label(Deleting& d, int row, int column, std::string_view text, int foreground = 15) {
-    LabelAt(d.m, d.s.labels, row, column, text, foreground);
+    ShowLabel(d.m, d.s.labels, row, column, text, foreground);
 }
 
 void DeleteCourse(Deleting& d, const std::string& name) {

@@ -140,16 +140,16 @@ InfoPages Warranty() {
 void DrawPage(platform::Machine& m, Session& s, const InfoPages& set, int page) {
     ui::HelpPanel(m);
     const int titleColumn = kPanelColumn + (kPanelWidth - static_cast<int>(set.title.size())) / 2;
-    LabelAt(m, s.labels, 4, titleColumn, set.title, 14);
+    ShowLabel(m, s.labels, 4, titleColumn, set.title, 14);
     const std::vector<InfoLine>& lines = set.pages[page];
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].text.empty()) continue;
-        LabelAt(m, s.labels, kTextRow + static_cast<int>(i), kTextColumn, lines[i].text,
+        ShowLabel(m, s.labels, kTextRow + static_cast<int>(i), kTextColumn, lines[i].text,
                 lines[i].heading ? 11 : 15);
     }
     std::string footer = " Page " + std::to_string(page + 1) + "/" +
                          std::to_string(set.pages.size()) + "   PgUp PgDn   Esc = return ";
-    LabelAt(m, s.labels, kFooterRow, kPanelColumn, footer, 0, 7);
+    ShowLabel(m, s.labels, kFooterRow, kPanelColumn, footer, 0, 7);
     ui::SetLabelColours(s.labels, 15, 1);
 }
 
@@ -186,8 +186,8 @@ void PrintPage(platform::Machine& m, Session& s, const InfoPages& set, int page)
     const std::vector<std::string_view> texts = PrinterFailureTexts(condition);
     if (!texts.empty()) m.speaker.Beep();
     int row = 8;
-    for (std::string_view t : texts) LabelAt(m, s.labels, row++, kPanelColumn, t);
-    LabelAt(m, s.labels, row + 1, kPanelColumn, "Press any key");
+    for (std::string_view t : texts) ShowLabel(m, s.labels, row++, kPanelColumn, t);
+    ShowLabel(m, s.labels, row + 1, kPanelColumn, "Press any key");
     m.TakeKey();
 }
 

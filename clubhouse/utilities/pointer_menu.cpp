@@ -17,7 +17,7 @@ constexpr int kPointerColumn = 25;
 constexpr std::string_view kPointer = "\xCD\x10";  // a double bar and an arrow head
 
 void DrawPointer(platform::Machine& m, ui::LabelColours& labels, int item, bool shown) {
-    LabelAt(m, labels, kFirstRow + item - 1, kPointerColumn, kPointer, shown ? 11 : 1, 1);
+    ShowLabel(m, labels, kFirstRow + item - 1, kPointerColumn, kPointer, shown ? 11 : 1, 1);
 }
 
 // The item a key word chooses, or 0.
@@ -36,7 +36,7 @@ int ChosenBy(const PointerMenu& menu, std::string_view word, int pointer) {
 
 }  // namespace
 
-void LabelAt(platform::Machine& m, ui::LabelColours& labels, int row, int column,
+void ShowLabel(platform::Machine& m, ui::LabelColours& labels, int row, int column,
              std::string_view text, int foreground, int background) {
     ui::SetLabelColours(labels, foreground, background);
     m.screen.Locate(row, column);
@@ -46,9 +46,9 @@ void LabelAt(platform::Machine& m, ui::LabelColours& labels, int row, int column
 int ChooseFromPointerMenu(platform::Machine& m, ui::LabelColours& labels, const PointerMenu& menu) {
     const int count = static_cast<int>(menu.items.size());
     ui::HelpPanel(m);
-    LabelAt(m, labels, menu.title.row, menu.title.column, menu.title.text, 14);
-    for (int i = 0; i < count; ++i) LabelAt(m, labels, kFirstRow + i, kItemColumn, menu.items[i]);
-    for (const MenuLine& line : menu.notes) LabelAt(m, labels, line.row, line.column, line.text, 11);
+    ShowLabel(m, labels, menu.title.row, menu.title.column, menu.title.text, 14);
+    for (int i = 0; i < count; ++i) ShowLabel(m, labels, kFirstRow + i, kItemColumn, menu.items[i]);
+    for (const MenuLine& line : menu.notes) ShowLabel(m, labels, line.row, line.column, line.text, 11);
 
     int pointer = 1;
     DrawPointer(m, labels, pointer, true);
@@ -64,7 +64,7 @@ int ChooseFromPointerMenu(platform::Machine& m, ui::LabelColours& labels, const 
         if (chosen == 0) continue;
         if (chosen != count) {
             DrawPointer(m, labels, pointer, false);
-            LabelAt(m, labels, kFirstRow + chosen - 1, kItemColumn, menu.items[chosen - 1], 12);
+            ShowLabel(m, labels, kFirstRow + chosen - 1, kItemColumn, menu.items[chosen - 1], 12);
             m.Pause(1);
         }
         return chosen;

@@ -29,7 +29,7 @@ struct PointerMenu {
 };
 
 // A label at (row, column) in the given colours; the run's label colours become them.
-void LabelAt(platform::Machine& m, ui::LabelColours& labels, int row, int column,
+void ShowLabel(platform::Machine& m, ui::LabelColours& labels, int row, int column,
              std::string_view text, int foreground = 15, int background = 1);
 
 // Draws the menu and reads keys until an item is chosen: its digit, one of its letters, or

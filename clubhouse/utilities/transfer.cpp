@@ -70,7 +70,7 @@ struct Transfer {
 };
 
 void Label(Transfer& t, int row, int column, std::string_view text, int foreground = 15) {
-    LabelAt(t.m, t.s.labels, row, column, text, foreground);
+    ShowLabel(t.m, t.s.labels, row, column, text, foreground);
 }
 
 void Panel(Transfer& t) {
