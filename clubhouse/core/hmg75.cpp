@@ -11,6 +11,7 @@
 #include "clubhouse/stats/startup_update.h"
 #include "shared/ui/toolkit.h"
 #include "platform/machine.h"
+#include "shared/layouts/drives_drv.h"
 
 namespace clubhouse {
 
@@ -191,6 +192,12 @@ int Hmg75(platform::Machine& m, const std::vector<std::string>&) {
     State first = State::Title;
     try {
         first = StartUp(m, s);
+    } catch (platform::ProgramExit& exit) {
+        // With nothing installed the clubhouse ends as it always has; the host says why.
+        if (exit.next.empty() && exit.message.empty()) {
+            exit.message = layouts::MissingInstallationNote(m.disk, m.settings.home);
+        }
+        throw;
     } catch (const platform::DosError& e) {
         // A condition thrown by a device during start-up (a cursor off the screen): the
         // handler acts on it and the program goes on with the title.
