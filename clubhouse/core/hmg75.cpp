@@ -2,6 +2,7 @@
 
 #include "clubhouse/core/error_handler.h"
 #include "clubhouse/core/startup_files.h"
+#include "clubhouse/core/startup_repair.h"
 #include "clubhouse/core/tee_off.h"
 #include "clubhouse/menus/course_list.h"
 #include "clubhouse/menus/signpost.h"
@@ -137,7 +138,7 @@ State AfterSignpost(platform::Machine& m, Session& s) {
 
 State StartUp(platform::Machine& m, Session& s) {
     s.random.Seed(SeedFromSeconds(m.clock.Seconds()));
-    Check(m, ReadInstallSettings(m, s));
+    Check(m, ReportInstallSettings(m, ReadInstallSettings(m, s)));
     DealWithLockKeys(m, s);
 
     s.round.ScorecardStyle = "t";
