@@ -48,7 +48,9 @@ int ChooseFromPointerMenu(platform::Machine& m, ui::LabelColours& labels, const 
     ui::HelpPanel(m);
     ShowLabel(m, labels, menu.title.row, menu.title.column, menu.title.text, 14);
     for (int i = 0; i < count; ++i) ShowLabel(m, labels, kFirstRow + i, kItemColumn, menu.items[i]);
-    for (const MenuLine& line : menu.notes) ShowLabel(m, labels, line.row, line.column, line.text, 11);
+    for (const MenuLine& line : menu.notes) {
+        ShowLabel(m, labels, line.row, line.column, line.text, 11);
+    }
 
     int pointer = 1;
     DrawPointer(m, labels, pointer, true);

@@ -309,7 +309,8 @@ std::vector<std::string> ReplayFiles(std::string_view name) {
     return {n + ".rpl", n + ".rbg", n + "0.gra", n + "1.gra", n + "2.gra", n + "3.gra"};
 }
 
-void TransferFilesOf(Transfer& t, const std::string& folder, const std::vector<std::string>& files) {
+void TransferFilesOf(Transfer& t, const std::string& folder,
+                     const std::vector<std::string>& files) {
     t.askOverwrite = true;
     for (const std::string& file : files) {
         const std::string hard = folder + file;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-
 namespace utilities_test {
 
 namespace fs = std::filesystem;
@@ -14,8 +13,10 @@ namespace {
 uint64_t BytesBelow(const fs::path& folder) {
     uint64_t bytes = 0;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        if (e.is_regular_file()) bytes += (e.file_size() + 511) / 512 * 512;
-        else if (e.is_directory()) bytes += 512;
+        if (e.is_regular_file())
+            bytes += (e.file_size() + 511) / 512 * 512;
+        else if (e.is_directory())
+            bytes += 512;
     }
     return bytes;
 }
@@ -66,7 +67,8 @@ std::vector<std::string> Home::Tree(std::string_view folder) const {
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
         const bool folderEntry = it->is_directory() && !it->is_symlink();
-        names.push_back(it->path().lexically_relative(root).generic_string() + (folderEntry ? "/" : ""));
+        names.push_back(it->path().lexically_relative(root).generic_string() +
+                        (folderEntry ? "/" : ""));
     }
     std::sort(names.begin(), names.end());
     return names;

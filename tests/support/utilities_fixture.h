@@ -56,7 +56,9 @@ class Home : public hmtest::HeadlessMachine {
     // Everything below a host folder of the home, as relative paths, folders ending in "/",
     // sorted; links are listed and not followed.
     std::vector<std::string> Tree(std::string_view folder) const;
-    std::string HostRead(std::string_view relative) const { return home().Read(std::string(relative)); }
+    std::string HostRead(std::string_view relative) const {
+        return home().Read(std::string(relative));
+    }
 
     // Test seams of the machine: a floppy's state and capacity, and a hard drive whose free
     // space is bounded like a diskette's (capacity = what it holds now + `freeBytes`).

@@ -13,8 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using utilities_test::Home;
 using utilities_test::HoleFiles;
+using utilities_test::Home;
 
 constexpr const char* kData = "drive_c/hmgolf/d";
 
@@ -83,7 +83,9 @@ TEST(DeleteItems, EachKindTakesItsFilesAndNothingElse) {
     for (const std::string& f : replay) replayGone.push_back("C:\\hmgolf\\r\\" + f);
     for (const std::string& f : other) replayKept.push_back("C:\\hmgolf\\r\\" + f);
     const Case cases[] = {
-        {"b Enter y", {"C:\\hmgolf\\d\\Ann.bst"}, {"C:\\hmgolf\\d\\Bob.bst", "C:\\hmgolf\\d\\Ann.sts"}},
+        {"b Enter y",
+         {"C:\\hmgolf\\d\\Ann.bst"},
+         {"C:\\hmgolf\\d\\Bob.bst", "C:\\hmgolf\\d\\Ann.sts"}},
         {"2 Enter y", {"C:\\hmgolf\\g\\current.GDT"}, {"C:\\hmgolf\\g\\teeoff.GDT"}},
         {"r Enter y", replayGone, replayKept},
     };
@@ -173,7 +175,6 @@ TEST(DeleteItems, WorkingRoundsAreRefused) {
     ASSERT_TRUE(later.Call(clubhouse::DeleteGameFiles).scriptEnded);
     EXPECT_EQ(later.Text(4, 26, 31), "- Delete game files from disk -");
     EXPECT_TRUE(later.Has("C:\\hmgolf\\g\\teeoff.GDT"));
-
 }
 
 TEST(DeleteEverything, WarningsAndANoAtEitherKeepEverything) {
@@ -191,7 +192,8 @@ TEST(DeleteEverything, WarningsAndANoAtEitherKeepEverything) {
     EXPECT_EQ(second.Text(12, 28, 6), "ABORT.");
     EXPECT_EQ(second.Text(12, 35, 5), "Y / N");
 
-    for (const char* keys : {"5 wait:2 N wait:2", "5 wait:2 y N wait:2", "5 wait:2 y Enter wait:2"}) {
+    for (const char* keys :
+         {"5 wait:2 N wait:2", "5 wait:2 y N wait:2", "5 wait:2 y Enter wait:2"}) {
         SCOPED_TRACE(keys);
         Home h(keys);
         const std::vector<std::string> before = h.Tree("");
@@ -221,7 +223,8 @@ TEST(DeleteEverything, StaysInsideTheGameTree) {
     Home h("5 wait:2 y y");
     // The game's g and r are gone; empty d, g and r at the drive's root are not the game's.
     for (const char* sub : {"g", "r"}) fs::remove_all(h.home().path() + "/drive_c/hmgolf/" + sub);
-    for (const char* sub : {"d", "g", "r"}) fs::create_directories(h.home().path() + "/drive_c/" + sub);
+    for (const char* sub : {"d", "g", "r"})
+        fs::create_directories(h.home().path() + "/drive_c/" + sub);
     h.Put("C:\\keep.txt", "beside the game");
     h.home().Write("drive_c/hmgolf/x/keep.txt", "in a folder of the player's own");
     h.Put("C:\\hmgolf\\locked.dat", "read-only");

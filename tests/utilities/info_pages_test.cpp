@@ -1,11 +1,12 @@
 // The information pages of the Utilities menu: their layout on the panel, paging, leaving, and
 // the registration page's printing with the printer's failures.
+#include "clubhouse/utilities/info_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "clubhouse/utilities/info_pages.h"
 #include "tests/support/utilities_fixture.h"
 
 namespace {
@@ -13,7 +14,8 @@ namespace {
 using utilities_test::Home;
 
 auto PageSet(int set) {
-    return [set](platform::Machine& m, clubhouse::Session& s) { clubhouse::ShowInfoPages(m, s, set); };
+    return
+        [set](platform::Machine& m, clubhouse::Session& s) { clubhouse::ShowInfoPages(m, s, set); };
 }
 
 // What reached the printer's file.
@@ -26,7 +28,8 @@ TEST(InfoPages, EveryPageFitsThePanel) {
     // Enough courses for the list to run over a page.
     std::string table = " 40 \r\n";
     for (int i = 0; i < 40; ++i) {
-        table += "\"A course with a long name " + std::to_string(i) + "\"\"X.HAV\"\"x.scr\"\"a\"\r\n";
+        table +=
+            "\"A course with a long name " + std::to_string(i) + "\"\"X.HAV\"\"x.scr\"\"a\"\r\n";
     }
     h.Put("C:\\hmgolf\\ftable.crx", table);
     for (int set = 1; set <= 3; ++set) {
@@ -36,7 +39,8 @@ TEST(InfoPages, EveryPageFitsThePanel) {
         ASSERT_FALSE(pages.pages.empty());
         for (const auto& page : pages.pages) {
             EXPECT_LE(page.size(), 16u);
-            for (const clubhouse::InfoLine& line : page) EXPECT_LE(line.text.size(), 31u) << line.text;
+            for (const clubhouse::InfoLine& line : page)
+                EXPECT_LE(line.text.size(), 31u) << line.text;
         }
     }
     // Every course is listed once, with the drive of its hole files.

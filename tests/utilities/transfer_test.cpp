@@ -1,5 +1,7 @@
 // The floppy transfer, driven by keys on a fresh installation: the menus, rounds, replays and
 // golf courses in both directions, and every refusal that must leave the files as they were.
+#include "clubhouse/utilities/transfer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,14 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "clubhouse/utilities/transfer.h"
 #include "tests/support/utilities_fixture.h"
 
 namespace {
 
 using platform::FloppyState;
-using utilities_test::Home;
 using utilities_test::HoleFiles;
+using utilities_test::Home;
 
 constexpr const char* kData = "drive_c/hmgolf/d";
 constexpr const char* kAlderLine = "\"Alder Creek\"\"ALDERCR.HAV\"\"alder.scr\"\"C\"\r\n";
@@ -266,7 +267,7 @@ TEST(TransferCourse, RoomDecidesBetweenOneDiskTwoDisksAndNone) {
         uint64_t capacity;
         Outcome outcome;
     };
-    const Case cases[] = {{300000, Room},     {343000, Room},    {343500, TwoDisks},
+    const Case cases[] = {{300000, Room},     {343000, Room},     {343500, TwoDisks},
                           {400000, TwoDisks}, {686000, TwoDisks}, {686400, OneDisk},
                           {700000, OneDisk},  {1457664, OneDisk}};
     for (const Case& c : cases) {
@@ -310,10 +311,12 @@ TEST(TransferCourse, AlderGoesToTheFloppyAndTheEntryNamesIt) {
 TEST(TransferCourse, AlderRoundTripBringsTheSameBytesBack) {
     Home h("1 3 Enter Enter Esc 3 3 Enter Enter");
     std::vector<std::string> before;
-    for (const std::string& f : HoleFiles(101)) before.push_back(h.HostRead(std::string(kData) + "/" + f));
+    for (const std::string& f : HoleFiles(101))
+        before.push_back(h.HostRead(std::string(kData) + "/" + f));
     ASSERT_TRUE(h.Call(clubhouse::TransferFiles).scriptEnded);
     std::vector<std::string> after;
-    for (const std::string& f : HoleFiles(101)) after.push_back(h.HostRead(std::string(kData) + "/" + f));
+    for (const std::string& f : HoleFiles(101))
+        after.push_back(h.HostRead(std::string(kData) + "/" + f));
     EXPECT_EQ(after, before);
     EXPECT_EQ(h.Files("floppy_a"), HoleFiles(101));  // the floppy keeps its copies
     EXPECT_EQ(h.HostRead("drive_c/hmgolf/alder.crs"),
@@ -441,10 +444,12 @@ TEST(TransferCourse, FilesAnotherCourseNamesStayOnTheHardDrive) {
     Home h("1 3 Enter Enter");
     // "twin" plays alder's front nine with holes of its own.
     std::string card = h.HostRead("drive_c/hmgolf/d/alder.scr");
-    const std::string numbers = " 101  102  103  104  105  106  107  108  109  110  111  112 "
-                                " 113  114  115  116  117  118 ";
-    const std::string twin = " 101  102  103  104  105  106  107  108  109  710  711  712 "
-                             " 713  714  715  716  717  718 ";
+    const std::string numbers =
+        " 101  102  103  104  105  106  107  108  109  110  111  112 "
+        " 113  114  115  116  117  118 ";
+    const std::string twin =
+        " 101  102  103  104  105  106  107  108  109  710  711  712 "
+        " 713  714  715  716  717  718 ";
     card.replace(card.find(numbers), numbers.size(), twin);
     h.Put("C:\\hmgolf\\d\\twin.scr", card);
     h.Put("C:\\hmgolf\\twin.crs", "\"Twin Oaks\"\"ALDERCR.HAV\"\"twin.scr\"\"C\"\r\n");
@@ -458,8 +463,11 @@ TEST(TransferCourse, FilesAnotherCourseNamesStayOnTheHardDrive) {
 }
 
 TEST(CourseCards, HoleNumbersOnlyFromAWholePlainCard) {
-    const std::string good = " 4  7  4  5  3  17  5  3  4  13  4  11  3  15  4  9  5  1  4  12  5  2  4  14  3  18  4  6  4  10  3  16  5  4  4  8 \r\n"
-                             " 375  402  152  498  361  418  176  389  512  3283  398  521  344  165  427  380  191  505  410  3341  6624 \r\n";
+    const std::string good =
+        " 4  7  4  5  3  17  5  3  4  13  4  11  3  15  4  9  5  1  4  12  5  2  4  14  3  18  4  "
+        "6  4  10  3  16  5  4  4  8 \r\n"
+        " 375  402  152  498  361  418  176  389  512  3283  398  521  344  165  427  380  191  "
+        "505  410  3341  6624 \r\n";
     std::string numbers;
     for (int n = 9001; n <= 9018; ++n) numbers += " " + std::to_string(n) + " ";
     struct Case {
@@ -506,6 +514,14 @@ TEST(CourseCards, EntryIsRewrittenOnlyFromThreeTexts) {
     h.Put("C:\\hmgolf\\x.crs", "\"X\"\"X.HAV\"\"x.scr\"\"C\"\r\n");
     EXPECT_TRUE(clubhouse::RewriteCourseEntry(h.m(), "C", "x", "b"));
     EXPECT_EQ(h.Get("C:\\hmgolf\\x.crs"), "\"X\"\"X.HAV\"\"x.scr\"\r\n\"b\"\r\n");
+}
+
+TEST(TransferRound, AnUnmappedInstallDriveHasNoRoom) {
+    Home h("3 1 wait:2 Enter Enter");
+    h.session.round.InstallDrive = "Q";
+    h.Put("A:\\current.gdt", kRound);
+    ASSERT_TRUE(h.Call(clubhouse::TransferFiles).scriptEnded);
+    EXPECT_EQ(h.Text(10, 24, 34), "Not enough room on the target disk");
 }
 
 TEST(DiskFree, AnyMappedLetterElseZero) {
