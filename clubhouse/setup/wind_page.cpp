@@ -166,12 +166,15 @@ void ShowWindPage(platform::Machine& m, Session& s) {
     v.letters = {ShownVolatility(r.WindVolatility, 0), ShownVolatility(r.WindVolatility, 1)};
     v.field = s.StateWord == -10 ? kCompass : kMin;
     v.lit[SectionOf(v.field)] = v.field;
-    // What is shown is what is played: the two letters go back whatever way the page is left.
+    // The two letters shown go back to the record as a volatility field is left, and whatever
+    // way the page is left, so that what is shown is what is played.
+    const auto keepLetters = [&] { r.WindVolatility = std::string{v.letters[0], v.letters[1]}; };
     const auto finish = [&](int code) {
-        r.WindVolatility = std::string{v.letters[0], v.letters[1]};
+        keepLetters();
         s.StateWord = static_cast<record::Int>(code);
     };
     const auto moveTo = [&](Field next, bool sidestep) {
+        if (SectionOf(v.field) == kVolatility) keepLetters();
         if (SectionOf(next) != SectionOf(v.field) && !sidestep) v.lit[SectionOf(v.field)] = -1;
         v.field = next;
         v.lit[SectionOf(next)] = next;
