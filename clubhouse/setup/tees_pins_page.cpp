@@ -103,7 +103,8 @@ void ShowHelp(platform::Machine& m, Field field) {
             {15, 12, {{" course selected.", kYellow}}},
             {17, 12, {{"  Press any key", kWhite}}},
         };
-        ShowHelpWindow(m, {{8, 143}}, lines);
+        // The bevel stands 2 pixels outside the box: it stays inside the saved area.
+        ShowHelpWindow(m, {{10, 143}}, lines);
         return;
     }
     if (field == kTees) {
