@@ -197,10 +197,6 @@ void ShowWeatherPage(platform::Machine& m, Session& s) {
         } else {
             text = ReadField(m, 20, GroundColumn(ShownGround(r.GroundCondition)), 1, code);
         }
-        if (code == ui::kFieldQuit) {
-            ui::QuitPrompt(m, 8);
-            code = ui::kFieldEnter;
-        }
         const std::optional<double> typed = TypedNumber(text);
         if (field == kTemperature && typed) {
             r.Temperature = static_cast<record::Real>(TemperatureEntry(*typed));
@@ -210,6 +206,13 @@ void ShowWeatherPage(platform::Machine& m, Session& s) {
         }
         if (field == kSky && !text.empty()) {
             r.SkyCondition = static_cast<record::Real>(SkyFromLetter(text[0]));
+        }
+        // The typed text is taken first, whatever key ended the field; a window over the page
+        // then shows the values as they now stand, not the blanked cell of the entry.
+        if (code == ui::kFieldQuit || code == ui::kFieldF1) DrawSections(m, r, v);
+        if (code == ui::kFieldQuit) {
+            ui::QuitPrompt(m, 8);
+            code = ui::kFieldEnter;
         }
         if (field == kGround && !text.empty()) {
             if (const std::optional<int> ground = GroundFromLetter(text[0])) {

@@ -192,16 +192,19 @@ void ShowWindPage(platform::Machine& m, Session& s) {
         int code = 0;
         const std::string text = ReadField(m, cell.row, cell.column, range ? 2 : 1, code, range,
                                            range ? 2 : 0);
-        if (code == ui::kFieldQuit) {
-            ui::QuitPrompt(m, 8);
-            code = ui::kFieldEnter;
-        }
         const std::optional<double> typed = TypedNumber(text);
         if (field == kMin && typed) TakeWindMin(r, *typed);
         if (field == kMax && typed) TakeWindMax(r, *typed);
         if (field == kInitial && typed) TakeWindInitial(r, *typed);
         if ((field == kSpeed || field == kDirection) && !text.empty()) {
             v.letters[field == kSpeed ? 0 : 1] = VolatilityFromLetter(text[0]);
+        }
+        // The typed text is taken first, whatever key ended the field; a window over the page
+        // then shows the values as they now stand, not the blanked cell of the entry.
+        if (code == ui::kFieldQuit || code == ui::kFieldF1) DrawSections(m, r, v);
+        if (code == ui::kFieldQuit) {
+            ui::QuitPrompt(m, 8);
+            code = ui::kFieldEnter;
         }
         if (field == kCompass && !text.empty()) {
             r.WindDirection = static_cast<record::Real>(CompassFromLetter(text[0]));

@@ -335,4 +335,18 @@ TEST(PagesScreens, WindowsRestoreThePage) {
     }
 }
 
+TEST(PagesScreens, ValuesStayInSightBehindAWindow) {
+    // The entry blanks its cell at the first key; a help window or the quit question opened by
+    // that key still shows the value beside it.
+    PageRig help("Enter F1");
+    help.Run(clubhouse::ShowWindPage);
+    EXPECT_EQ(help.Text(4, 24, 2), "10");
+    PageRig typed("\"4\" F1");
+    typed.Run(clubhouse::ShowWindPage);
+    EXPECT_EQ(typed.Text(4, 16, 2), " 4");
+    PageRig quit("Alt+Q");
+    quit.Run(clubhouse::ShowWeatherPage);
+    EXPECT_EQ(quit.Text(5, 32, 3), " 72");
+}
+
 }  // namespace
