@@ -330,4 +330,17 @@ TEST(PagesNavigation, CharacteristicsChangesStayAndSettingNineIsKept) {
     EXPECT_GE(hand.m().clock.Micros() - start, 1'000'000);
 }
 
+TEST(PagesNavigation, DoubleQuoteIsRefusedAndChangesNothing) {
+    // The record files cannot hold it: the field beeps and goes on, so it neither toggles a
+    // club nor counts as "any other character".
+    for (const PageEntry page : {clubhouse::ShowClubsPage, clubhouse::ShowTeesPinsPage}) {
+        PageRig rig("PgDn");
+        rig.m().keyboard.Push(platform::Key{'"', 0x28});
+        ASSERT_EQ(rig.Outcome(page), 3);
+        EXPECT_EQ(rig.Tones(800).size(), 1u);
+        EXPECT_EQ(rig.s.round.TeeChoice, 7);
+        EXPECT_EQ(Bags(rig.s.round), "7,17,2,6 7,17,2,6");
+    }
+}
+
 }  // namespace
