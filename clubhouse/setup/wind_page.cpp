@@ -104,11 +104,14 @@ void ShowHelp(platform::Machine& m, const record::RoundRecord& r, Field field) {
         const std::string max = record::Using("##", r.WindMax);
         HelpLine first{9, 12, {}};
         if (field == kMin) {
-            first.pieces = {{" Enter   ", kYellow}, {"0", kLightRed}, {" to", kYellow}, {" 75", kLightRed}};
+            first.pieces = {
+                {" Enter   ", kYellow}, {"0", kLightRed}, {" to", kYellow}, {" 75", kLightRed}};
         } else if (field == kMax) {
-            first.pieces = {{" Enter  ", kYellow}, {min, kLightRed}, {" to", kYellow}, {" 75", kLightRed}};
+            first.pieces = {
+                {" Enter  ", kYellow}, {min, kLightRed}, {" to", kYellow}, {" 75", kLightRed}};
         } else {
-            first.pieces = {{" Enter  ", kYellow}, {min, kLightRed}, {" to ", kYellow}, {max, kLightRed}};
+            first.pieces = {
+                {" Enter  ", kYellow}, {min, kLightRed}, {" to ", kYellow}, {max, kLightRed}};
         }
         ShowHelpWindow(m, {{52, 124}},
                        {first,
@@ -126,17 +129,28 @@ void ShowHelp(platform::Machine& m, const record::RoundRecord& r, Field field) {
     } else {
         // Four characters stay inside the window's black area.
         const std::string label = r.PrevailingWindLabel.substr(0, 4);
-        ShowHelpWindow(m, {{12, 100}},
-                       {{4, 12,
-                         {{" ", kYellow}, {left, kLightRed}, {", ", kYellow}, {right, kLightRed},
-                          {" moves \"", kYellow}, {"x", kWhite}, {"\".", kYellow}}},
-                        {5, 12, {{" N", kLightRed}, {"=North   ", kYellow}, {"E", kLightRed}, {"=East", kYellow}}},
-                        {6, 12, {{" S", kLightRed}, {"=South   ", kYellow}, {"W", kLightRed}, {"=West", kYellow}}},
-                        {7, 12, {{" P", kLightRed}, {"=Prevailing ", kYellow}, {label, kYellow}}},
-                        {9, 12, {{" Random  based on", kYellow}}},
-                        {10, 12, {{" range,volatility", kYellow}}},
-                        {11, 12, {{" & Gusts / Swirls", kYellow}}},
-                        {12, 12, {{" Possible.", kYellow}}}});
+        ShowHelpWindow(
+            m, {{12, 100}},
+            {{4,
+              12,
+              {{" ", kYellow},
+               {left, kLightRed},
+               {", ", kYellow},
+               {right, kLightRed},
+               {" moves \"", kYellow},
+               {"x", kWhite},
+               {"\".", kYellow}}},
+             {5,
+              12,
+              {{" N", kLightRed}, {"=North   ", kYellow}, {"E", kLightRed}, {"=East", kYellow}}},
+             {6,
+              12,
+              {{" S", kLightRed}, {"=South   ", kYellow}, {"W", kLightRed}, {"=West", kYellow}}},
+             {7, 12, {{" P", kLightRed}, {"=Prevailing ", kYellow}, {label, kYellow}}},
+             {9, 12, {{" Random  based on", kYellow}}},
+             {10, 12, {{" range,volatility", kYellow}}},
+             {11, 12, {{" & Gusts / Swirls", kYellow}}},
+             {12, 12, {{" Possible.", kYellow}}}});
     }
 }
 
@@ -190,8 +204,8 @@ void ShowWindPage(platform::Machine& m, Session& s) {
         const Cell cell = FieldCell(r, v);
         const bool range = SectionOf(field) == kRange;
         int code = 0;
-        const std::string text = ReadField(m, cell.row, cell.column, range ? 2 : 1, code, range,
-                                           range ? 2 : 0);
+        const std::string text =
+            ReadField(m, cell.row, cell.column, range ? 2 : 1, code, range, range ? 2 : 0);
         const std::optional<double> typed = TypedNumber(text);
         if (field == kMin && typed) TakeWindMin(r, *typed);
         if (field == kMax && typed) TakeWindMax(r, *typed);
@@ -228,7 +242,9 @@ void ShowWindPage(platform::Machine& m, Session& s) {
                     finish(-10);
                     return;
                 }
-                moveTo(field == kSpeed ? kInitial : field == kDirection ? kSpeed : kDirection,
+                moveTo(field == kSpeed       ? kInitial
+                       : field == kDirection ? kSpeed
+                                             : kDirection,
                        false);
                 continue;
             default:
@@ -276,7 +292,8 @@ void ShowWindPage(platform::Machine& m, Session& s) {
             }
             case kCompass:
                 if (right || left) {
-                    r.WindDirection = static_cast<record::Real>(StepCompass(r.WindDirection, right ? 1 : -1));
+                    r.WindDirection =
+                        static_cast<record::Real>(StepCompass(r.WindDirection, right ? 1 : -1));
                 } else if (forward) {
                     finish(code);
                     return;

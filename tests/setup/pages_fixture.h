@@ -65,7 +65,9 @@ class PageRig : public toolkit_test::Rig {
     }
 
     // Where the text cursor stands: a page waiting for a key leaves it on its field.
-    std::pair<int, int> Cursor() const { return {m().screen.cursorRow(), m().screen.cursorColumn()}; }
+    std::pair<int, int> Cursor() const {
+        return {m().screen.cursorRow(), m().screen.cursorColumn()};
+    }
     // Every pixel of the screen, for comparing one state of it with another.
     std::vector<uint8_t> Pixels() const {
         const auto& screen = m().screen;

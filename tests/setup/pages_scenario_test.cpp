@@ -41,7 +41,9 @@ class InstalledHome : public hmtest::HeadlessMachine {
 // The title runs out, Heron Bay is the fourth course, PgDn leaves page 1 from its first field.
 constexpr std::string_view kToPage2 = "wait:300 Down Down Down Enter wait:2 PgDn ";
 
-int Hmg75(platform::Machine& m, const std::vector<std::string>& args) { return clubhouse::Hmg75(m, args); }
+int Hmg75(platform::Machine& m, const std::vector<std::string>& args) {
+    return clubhouse::Hmg75(m, args);
+}
 
 struct Played {
     std::string line1, line2, chr;
@@ -81,7 +83,8 @@ std::string Cells(const std::string& keys, int row, int column, int count) {
 const std::string kFreshChr = "7 17 2 6 2 2 2 2 2 2 2 2 2 2 2 2 1 ";
 
 bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 TEST(PagesScenario, ComputerSelectTypicalSkipsToTheClubs) {
@@ -135,7 +138,8 @@ TEST(PagesScenario, WindAndWeatherReachTheStartFile) {
 TEST(PagesScenario, ClubsAndCharacteristicsReachThePlayerFile) {
     std::string toPutter;
     for (int i = 0; i < 11; ++i) toPutter += " Down";
-    const std::string clubs = "Enter Enter t Space Enter Down Down Down Down Down Down Space" + toPutter + " Space";
+    const std::string clubs =
+        "Enter Enter t Space Enter Down Down Down Down Down Down Space" + toPutter + " Space";
     EXPECT_EQ(Cells(clubs, 3, 2, 35), "Guest, remove (x) 4 clubs from bag.");
     const Played bag = Play(clubs + " PgDn F10");
     EXPECT_EQ(bag.line2.substr(0, 26), " 6  17  2  21  7  17  2  6");

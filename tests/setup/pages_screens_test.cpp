@@ -101,7 +101,7 @@ TEST(PagesScreens, WindVolatilityColours) {
     EXPECT_EQ(rig.Fg(11, 17), 15);
     EXPECT_EQ(rig.Fg(11, 24), 14);
     EXPECT_EQ(rig.Fg(11, 32), 12);
-    EXPECT_EQ(rig.Fg(9, 27), 14);  // speed "m": yellow
+    EXPECT_EQ(rig.Fg(9, 27), 14);   // speed "m": yellow
     EXPECT_EQ(rig.Fg(10, 35), 12);  // direction "w": light red
     EXPECT_EQ(rig.Fg(9, 3), 15);
     EXPECT_EQ(rig.Fg(10, 3), 7);
@@ -158,8 +158,9 @@ TEST(PagesScreens, WeatherOpensAndColoursItsRows) {
         sky.s.round.Temperature = static_cast<record::Real>(temperature);
         sky.s.round.SkyCondition = 4;
         sky.Run(clubhouse::ShowWeatherPage);
-        ExpectTexts(sky, {{15, 2, snow ? "    sun  sun/clouds  clouds   snow  "
-                                       : "    sun  sun/clouds  clouds   rain  "}});
+        ExpectTexts(sky, {{15, 2,
+                           snow ? "    sun  sun/clouds  clouds   snow  "
+                                : "    sun  sun/clouds  clouds   rain  "}});
         for (const Row& r : {Row{6, 14}, Row{11, 14}, Row{14, 15}, Row{15, 7}, Row{27, 7},
                              Row{32, snow ? 15 : 11}}) {
             EXPECT_EQ(sky.Fg(15, r.column), r.colour) << r.column;
@@ -171,8 +172,9 @@ TEST(PagesScreens, WeatherOpensAndColoursItsRows) {
         ground.s.round.Temperature = static_cast<record::Real>(temperature);
         ground.s.round.GroundCondition = 2;
         ground.Run(clubhouse::ShowWeatherPage);
-        ExpectTexts(ground, {{22, 2, snow ? " very icy  icy  normal  dry  very dry"
-                                          : " very wet  wet  normal  dry  very dry"}});
+        ExpectTexts(ground, {{22, 2,
+                              snow ? " very icy  icy  normal  dry  very dry"
+                                   : " very wet  wet  normal  dry  very dry"}});
         for (const Row& r : {Row{3, 7}, Row{8, 12}, Row{13, 14}, Row{18, 2}, Row{26, 14},
                              Row{31, 7}, Row{36, 12}}) {
             EXPECT_EQ(ground.Fg(22, r.column), r.colour) << r.column;
@@ -218,7 +220,9 @@ TEST(PagesScreens, ClubsOpen) {
     for (int i = 0; i < 16; ++i) down += " Down";
     PageRig putter(down);
     putter.Run(clubhouse::ShowClubsPage);
-    ExpectTexts(putter, {{22, 12, "Lob Wedge         57"}, {23, 12, "Putter"}, {6, 12, "Driver           260"}});
+    ExpectTexts(
+        putter,
+        {{22, 12, "Lob Wedge         57"}, {23, 12, "Putter"}, {6, 12, "Driver           260"}});
     EXPECT_EQ(putter.Fg(23, 12), 15);
     EXPECT_EQ(putter.Fg(22, 12), 7);
     EXPECT_EQ(putter.Cursor(), std::make_pair(23, 9));
@@ -266,7 +270,7 @@ TEST(PagesScreens, CharacteristicsOpenWithTheirMarks) {
     EXPECT_EQ(at(86, row10 + 2), 3);
     EXPECT_EQ(at(88, row10 + 4), 3);
     EXPECT_EQ(at(90, row10 + 6), 3);
-    EXPECT_EQ(at(88, 7 * 8 + 4), 0);  // none on the Driver row
+    EXPECT_EQ(at(88, 7 * 8 + 4), 0);   // none on the Driver row
     EXPECT_EQ(at(40, 19 * 8 + 4), 3);  // shape row, value 2
     EXPECT_EQ(at(40, 17 * 8 + 4), 0);
     EXPECT_TRUE(rig.Tones(800).empty());
@@ -303,7 +307,8 @@ TEST(PagesScreens, WindowsRestoreThePage) {
     const std::vector<Window> windows = {
         {clubhouse::ShowTeesPinsPage, 0, "", "F1", 11, 13, "Rounds 1 - 4 are"},
         {clubhouse::ShowTeesPinsPage, 0, "Enter", "F1", 11, 13, "Select which set"},
-        {clubhouse::ShowTeesPinsPage, -10, "", "F1", 3, 12, " Use " + kLeft + ", " + kRight + " keys or"},
+        {clubhouse::ShowTeesPinsPage, -10, "", "F1", 3, 12,
+         " Use " + kLeft + ", " + kRight + " keys or"},
         {clubhouse::ShowWindPage, 0, "", "F1", 9, 12, " Enter   0 to 75"},
         {clubhouse::ShowWindPage, 0, "\"6\" Enter", "F1", 9, 12, " Enter   6 to 75"},
         {clubhouse::ShowWindPage, 0, "Enter Enter", "F1", 9, 12, " Enter   0 to 10"},
