@@ -183,6 +183,15 @@ TEST(PagesScreens, WeatherOpensAndColoursItsRows) {
         EXPECT_EQ(ground.Fg(15, 6), 7);  // the sky row, left by Enter, is grey again
     }
 
+    // Right and Left move between sections without turning the old label grey.
+    PageRig sidestep("Right");
+    sidestep.Run(clubhouse::ShowWeatherPage);
+    EXPECT_EQ(sidestep.Fg(5, 3), 15);
+    EXPECT_EQ(sidestep.Fg(8, 3), 15);
+    PageRig down("Down");
+    down.Run(clubhouse::ShowWeatherPage);
+    EXPECT_EQ(down.Fg(5, 3), 7);
+
     // The words follow the temperature as the sky row is entered.
     PageRig follow("\"30\" Enter Enter");
     follow.Run(clubhouse::ShowWeatherPage);
