@@ -1,5 +1,6 @@
 #include "clubhouse/setup/weather_page.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -210,7 +211,12 @@ void ShowWeatherPage(platform::Machine& m, Session& s) {
         int code = 0;
         std::string text;
         if (field == kTemperature || field == kPrecipitation) {
-            text = ReadField(m, field == kTemperature ? 5 : 8, 32, 3, code, true, 3);
+            // The entry blanks the whole value shown, which a stored value out of range can
+            // make wider than the field.
+            const double value =
+                field == kTemperature ? r.Temperature : ShownPercent(r.PrecipitationLevel);
+            const int shown = std::max(3, static_cast<int>(record::Using("###", value).size()));
+            text = ReadField(m, field == kTemperature ? 5 : 8, 32, 3, code, true, shown);
         } else if (field == kSky) {
             text = ReadField(m, 13, SkyColumn(ShownSky(r.SkyCondition)), 1, code);
         } else {

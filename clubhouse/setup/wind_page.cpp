@@ -1,5 +1,6 @@
 #include "clubhouse/setup/wind_page.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -204,8 +205,13 @@ void ShowWindPage(platform::Machine& m, Session& s) {
         const Cell cell = FieldCell(r, v);
         const bool range = SectionOf(field) == kRange;
         int code = 0;
+        // The entry blanks the whole value shown, which a stored value out of range can make
+        // wider than the field.
+        const double value = field == kMin ? r.WindMin : field == kMax ? r.WindMax : r.WindInitial;
+        const int shown =
+            range ? std::max(2, static_cast<int>(record::Using("##", value).size())) : 0;
         const std::string text =
-            ReadField(m, cell.row, cell.column, range ? 2 : 1, code, range, range ? 2 : 0);
+            ReadField(m, cell.row, cell.column, range ? 2 : 1, code, range, shown);
         const std::optional<double> typed = TypedNumber(text);
         if (field == kMin && typed) TakeWindMin(r, *typed);
         if (field == kMax && typed) TakeWindMax(r, *typed);

@@ -165,4 +165,16 @@ TEST(PagesDamaged, EveryPageSurvivesAndShowsTheFallback) {
     }
 }
 
+TEST(PagesDamaged, AnEntryBlanksAllOfAWideValue) {
+    // "%150" fills four cells; typing leaves none of its old digits beside the echo.
+    PageRig rig("\"7\"");
+    rig.s.round.WindMin = 150;
+    ASSERT_FALSE(rig.Run(clubhouse::ShowWindPage));
+    EXPECT_EQ(rig.Text(4, 16, 4), "7   ");
+    PageRig hot("\"9\"");
+    hot.s.round.Temperature = 1500;
+    ASSERT_FALSE(hot.Run(clubhouse::ShowWeatherPage));
+    EXPECT_EQ(hot.Text(5, 32, 5), "9    ");
+}
+
 }  // namespace
