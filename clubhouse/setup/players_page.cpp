@@ -206,6 +206,7 @@ void DrawPage(platform::Machine& m, Session& s) {
 // The field shows its value until a key arrives; then it is blanked and the entry begins with
 // that key.
 void Entry(platform::Machine& m, int row, int column, int length, std::string& text, int& code) {
+    m.screen.Locate(row, column);
     while (!m.keyboard.Pending()) m.WaitKey(platform::kNoDeadline);
     Text(m, row, column, std::string(static_cast<std::size_t>(length), ' '), kEditing);
     m.screen.Locate(row, column);
