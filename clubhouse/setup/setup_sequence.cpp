@@ -63,12 +63,15 @@ void FindCourseFiles(platform::Disk& disk, record::RoundRecord& r) {
     r.CourseTag = c->Tag;
 }
 
+// Holes 1-18 only: cells 19 and 20 of the hole tables are the play engine's and stay.
 void ClearRound(record::RoundRecord& r) {
-    r.HoleScore = {};
-    r.RunningToPar = {};
     r.RoundStats = {};
     r.TotalScore = {};
     for (int p = 1; p <= 4; ++p) {
+        for (int h = 1; h <= 18; ++h) {
+            r.HoleScore(p, h) = 0;
+            r.RunningToPar(p, h) = 0;
+        }
         r.FinishMark(p) = "f";
         r.RunningValue(p) = 0;
     }
