@@ -65,7 +65,9 @@ std::optional<double> NumberIn(const std::string& text) {
     if (i < text.size() && text[i] == '.') ++i;
     if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
     double value = 0;
-    if (record::ParseNumber(text, value) != 0) return std::nullopt;
+    if (record::ParseNumber(std::string_view(text).substr(text.find_first_not_of(' ')), value) != 0) {
+        return std::nullopt;
+    }
     return value;
 }
 

@@ -30,11 +30,20 @@ class Rig : public core_test::Rig {
     std::string Text(int row, int column, int count) const {
         return platform::ReadText(m().screen, row, column, count);
     }
-    int Foreground(int row, int column) const {
-        return platform::ReadCellColours(m().screen, row, column).foreground;
-    }
-    int Background(int row, int column) const {
-        return platform::ReadCellColours(m().screen, row, column).background;
+    // The colour a cell's text is drawn in, given the background it stands on (-1: none).
+    int Ink(int row, int column, int background = 0) const {
+        int counts[16] = {};
+        for (int y = 8 * (row - 1); y < 8 * row; ++y) {
+            for (int x = 8 * (column - 1); x < 8 * column; ++x) {
+                const int c = m().screen.Point(x, y);
+                if (c >= 0 && c < 16) ++counts[c];
+            }
+        }
+        int ink = -1;
+        for (int c = 0; c < 16; ++c) {
+            if (c != background && counts[c] > 0 && (ink < 0 || counts[c] > counts[ink])) ink = c;
+        }
+        return ink;
     }
 
     clubhouse::Session s;
