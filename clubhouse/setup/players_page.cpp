@@ -65,7 +65,8 @@ std::optional<double> NumberIn(const std::string& text) {
     if (i < text.size() && text[i] == '.') ++i;
     if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
     double value = 0;
-    if (record::ParseNumber(std::string_view(text).substr(text.find_first_not_of(' ')), value) != 0) {
+    if (record::ParseNumber(std::string_view(text).substr(text.find_first_not_of(' ')), value) !=
+        0) {
         return std::nullopt;
     }
     return value;
@@ -485,29 +486,33 @@ struct HelpLine {
 std::vector<HelpLine> HelpTopic(int topic) {
     switch (topic) {
         case 1:
-            return {{6, {{" Enter ", false}, {"1", true}, {", ", false}, {"2", true},
-                         {", ", false}, {"3", true}, {" or", false}}},
+            return {{6,
+                     {{" Enter ", false},
+                      {"1", true},
+                      {", ", false},
+                      {"2", true},
+                      {", ", false},
+                      {"3", true},
+                      {" or", false}}},
                     {7, {{" 4", true}, {".", false}}},
                     {9, {{"  Press any key", false}}}};
         case 2:
-            return {{13, {{" Enter players.", false}}},
-                    {15, {{" Use first and/or", false}}},
-                    {16, {{" last  name,   or", false}}},
-                    {17, {{" first  name  and", false}}},
-                    {18, {{" last initial.", false}}},
-                    {20, {{" Max 12 characters", false}}},
+            return {{13, {{" Enter players.", false}}},   {15, {{" Use first and/or", false}}},
+                    {16, {{" last  name,   or", false}}}, {17, {{" first  name  and", false}}},
+                    {18, {{" last initial.", false}}},    {20, {{" Max 12 characters", false}}},
                     {22, {{"  Press any key", false}}}};
         case 3:
             return {{6, {{"  Enter  ", false}, {"1", true}, {" to", false}, {" 18", true}}},
                     {7, {{"  Press any key", false}}}};
         case 4:
-            return {{4, {{" Tournament  play", false}}},
-                    {5, {{" records   scores", false}}},
-                    {6, {{" for   hole   and", false}}},
-                    {7, {{" player stats.", false}}},
-                    {9, {{"  Enter  ", false}, {"t", true}, {" or", false}, {" p", true},
-                         {".", false}}},
-                    {11, {{"  Press any key", false}}}};
+            return {
+                {4, {{" Tournament  play", false}}},
+                {5, {{" records   scores", false}}},
+                {6, {{" for   hole   and", false}}},
+                {7, {{" player stats.", false}}},
+                {9,
+                 {{"  Enter  ", false}, {"t", true}, {" or", false}, {" p", true}, {".", false}}},
+                {11, {{"  Press any key", false}}}};
         case 5:
             return {{5, {{" Enter", false}, {" 1 - 9  for", true}}},
                     {6, {{" round", true}, {"  you  will", false}}},

@@ -146,8 +146,8 @@ void Finish(platform::Machine& m, record::RoundRecord& r, const FractionSource& 
     r.RoundStats(1, 18) = r.StartHole;
     r.HoleFinished = 0;
     for (int p = 1; p <= r.PlayerCount; ++p) {
-        layouts::WritePlayerChr(m.disk, layouts::PlayerChrPath(r.InstallDrive, r.PlayerName(p)),
-                                r, p);
+        layouts::WritePlayerChr(m.disk, layouts::PlayerChrPath(r.InstallDrive, r.PlayerName(p)), r,
+                                p);
     }
     if (r.ConditionsMode == "t") RollTypicalConditions(r, fraction);
     if (r.ConditionsMode == "r") RollRandomConditions(r, fraction);

@@ -1,5 +1,7 @@
 // The clock-speed calibration page: the step it opens at, its keys and their sounds, and one
 // golden image of the whole page.
+#include "clubhouse/utilities/calibration_page.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "clubhouse/utilities/calibration_page.h"
 #include "platform/png.h"
 #include "shared/record/reader.h"
 #include "tests/setup/sequence_fixture.h"
@@ -51,11 +52,26 @@ struct Label {
     const char* text;
 };
 const Label kLabels[21] = {
-    {0, 0, ""},           {23, 26, "8- \x1A"},     {22, 32, "\x1B 8"},     {21, 26, "12 \x1A"},
-    {20, 32, "\x1B 16"},  {19, 26, "24 \x1A"},     {18, 32, "\x1B 32"},    {17, 26, "40 \x1A"},
-    {16, 32, "\x1B 48"},  {15, 26, "64 \x1A"},     {14, 32, "\x1B 80"},    {13, 26, "96 \x1A"},
-    {12, 32, "\x1B 128"}, {11, 25, "160 \x1A"},    {10, 32, "\x1B 192"},   {9, 25, "256 \x1A"},
-    {8, 32, "\x1B 384"},  {7, 25, "768 \x1A"},     {6, 32, "\x1B 1,600"},  {5, 23, "4,000 \x1A"},
+    {0, 0, ""},
+    {23, 26, "8- \x1A"},
+    {22, 32, "\x1B 8"},
+    {21, 26, "12 \x1A"},
+    {20, 32, "\x1B 16"},
+    {19, 26, "24 \x1A"},
+    {18, 32, "\x1B 32"},
+    {17, 26, "40 \x1A"},
+    {16, 32, "\x1B 48"},
+    {15, 26, "64 \x1A"},
+    {14, 32, "\x1B 80"},
+    {13, 26, "96 \x1A"},
+    {12, 32, "\x1B 128"},
+    {11, 25, "160 \x1A"},
+    {10, 32, "\x1B 192"},
+    {9, 25, "256 \x1A"},
+    {8, 32, "\x1B 384"},
+    {7, 25, "768 \x1A"},
+    {6, 32, "\x1B 1,600"},
+    {5, 23, "4,000 \x1A"},
     {4, 32, "\x1B 10,000"},
 };
 
@@ -79,8 +95,8 @@ TEST(Calibration, OpensAtTheStepOfTheClockFactor) {
         const char* factor;  // as STARTUP.SDT holds it
         int step;
     };
-    const std::vector<Case> cases = {{".49", 1}, {"1", 4}, {"0.6", 0}, {"625", 20}, {"0", 0},
-                                     {"16", 15}, {"-1", 0}};
+    const std::vector<Case> cases = {{".49", 1}, {"1", 4},   {"0.6", 0}, {"625", 20},
+                                     {"0", 0},   {"16", 15}, {"-1", 0}};
     for (const Case& c : cases) {
         float factor = 0;
         ASSERT_EQ(record::ParseReal(c.factor, factor), 0);
@@ -163,7 +179,8 @@ TEST(Calibration, TheSampleChirp) {
         for (const platform::TraceLine& l : page.m().trace.lines()) {
             if (l.text.rfind("sweep", 0) != 0) continue;
             ++sweeps;
-            EXPECT_EQ(l.text.substr(0, l.text.find(", at")), "sweep 1 to 125, " + flips + " flips a step")
+            EXPECT_EQ(l.text.substr(0, l.text.find(", at")),
+                      "sweep 1 to 125, " + flips + " flips a step")
                 << factor;
             seconds += static_cast<double>(l.lengthMicros) / 1e6;
         }

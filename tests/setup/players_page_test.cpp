@@ -1,12 +1,13 @@
 // Set-up page 1 driven by key scripts: what each field stores and shows, where the cursor goes,
 // the welcome window and the help window.
+#include "clubhouse/setup/players_page.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "clubhouse/setup/players_page.h"
 #include "platform/machine.h"
 #include "shared/layouts/player_chr.h"
 #include "tests/setup/sequence_fixture.h"
@@ -31,9 +32,7 @@ struct Page1 : Rig {
         layouts::SetDefaultCharacteristics(s.round, 1);
         layouts::WritePlayerChr(m().disk, layouts::PlayerChrPath("C", name), s.round, 1);
     }
-    void Unknown(const std::string& name) {
-        m().disk.Delete(layouts::PlayerChrPath("C", name));
-    }
+    void Unknown(const std::string& name) { m().disk.Delete(layouts::PlayerChrPath("C", name)); }
     // Runs the page: true when it returned, false when it was still waiting for a key.
     bool Run() {
         try {
@@ -60,14 +59,17 @@ TEST(PlayersPage, DrawsItsTextsWhereTheyBelong) {
         int colour;
     };
     const std::vector<Expect> texts = {
-        {1, 17, " Page 1 ", 0},        {4, 3, "Total", 7},           {5, 2, "Players", 7},
-        {7, 5, "2", 15},               {9, 3, "1 - 4", 7},           {4, 10, "Player 1", 7},
-        {6, 10, "Player 2", 7},        {8, 10, "Player 3", 7},       {10, 10, "Player 4", 7},
-        {4, 19, "Ann         ", 7},    {8, 19, "Cy          ", 7},   {4, 33, "Initial", 7},
-        {5, 34, "Hole?", 7},           {7, 35, " 7", 7},             {9, 34, "1  18", 7},
-        {15, 7, "Tournament", 7},      {15, 20, "\x1B", 7},          {15, 23, "\x1A", 7},
-        {15, 27, "Practice", 7},       {20, 2, "Enter multiple round data?", 7},
-        {22, 31, "No   Yes", 7},       {25, 1, " F1=Help     F10=Signpost    Alt+Q=Quit ", 0},
+        {1, 17, " Page 1 ", 0},     {4, 3, "Total", 7},
+        {5, 2, "Players", 7},       {7, 5, "2", 15},
+        {9, 3, "1 - 4", 7},         {4, 10, "Player 1", 7},
+        {6, 10, "Player 2", 7},     {8, 10, "Player 3", 7},
+        {10, 10, "Player 4", 7},    {4, 19, "Ann         ", 7},
+        {8, 19, "Cy          ", 7}, {4, 33, "Initial", 7},
+        {5, 34, "Hole?", 7},        {7, 35, " 7", 7},
+        {9, 34, "1  18", 7},        {15, 7, "Tournament", 7},
+        {15, 20, "\x1B", 7},        {15, 23, "\x1A", 7},
+        {15, 27, "Practice", 7},    {20, 2, "Enter multiple round data?", 7},
+        {22, 31, "No   Yes", 7},    {25, 1, " F1=Help     F10=Signpost    Alt+Q=Quit ", 0},
     };
     for (const Expect& e : texts) {
         EXPECT_EQ(page.Text(e.row, e.column, static_cast<int>(std::string(e.text).size())), e.text)
@@ -116,7 +118,9 @@ struct EntryCase {
 
 std::string Count(const Page1& p) { return std::to_string(p.s.round.PlayerCount); }
 std::string Name1(const Page1& p) { return p.s.round.PlayerName(1); }
-std::string Names(const Page1& p) { return p.s.round.PlayerName(1) + "|" + p.s.round.PlayerName(2); }
+std::string Names(const Page1& p) {
+    return p.s.round.PlayerName(1) + "|" + p.s.round.PlayerName(2);
+}
 std::string Hole(const Page1& p) { return std::to_string(p.s.round.StartHole); }
 std::string Type(const Page1& p) { return p.s.round.RoundType; }
 std::string Answer(const Page1& p) { return p.s.MultiRoundAnswer + std::to_string(p.s.StateWord); }
@@ -150,8 +154,7 @@ TEST(PlayersPage, FieldsStoreWhatIsTyped) {
         {"name trimmed", "Down \"  Zed\" Space Enter PgDn", Nothing, Name1, "Zed"},
         {"empty name keeps", "Down Enter PgDn", Nothing, Name1, "Ann"},
         {"blank name keeps", "Down \"   \" Enter PgDn", Nothing, Name1, "Ann"},
-        {"name ends at 12", "Down \"ABCDEFGHIJKLMNO\" PgDn", Nothing, Names,
-         "ABCDEFGHIJKL|MNO"},
+        {"name ends at 12", "Down \"ABCDEFGHIJKLMNO\" PgDn", Nothing, Names, "ABCDEFGHIJKL|MNO"},
         {"hole 12", "Down Down Down \"12\" PgDn", Nothing, Hole, "12"},
         {"hole 25 gives 18", "Down Down Down \"25\" PgDn", Nothing, Hole, "18"},
         {"hole 0 keeps", "Down Down Down 0 Enter PgDn", Hole5, Hole, "5"},
@@ -183,8 +186,7 @@ TEST(PlayersPage, FieldsStoreWhatIsTyped) {
         {"question F10 clears", "Down Down Down Down Down F10", OldRound, RoundData, "[ ]0,0"},
         {"question x keeps", "Down Down Down Down Down x", OldRound, RoundData, "[3]5,-4"},
         {"question Down keeps", "Down Down Down Down Down Down", OldRound, RoundData, "[3]5,-4"},
-        {"question Enter keeps", "Down Down Down Down Down Enter", OldRound, RoundData,
-         "[3]5,-4"},
+        {"question Enter keeps", "Down Down Down Down Down Enter", OldRound, RoundData, "[3]5,-4"},
         {"round 7", "Down Down Down Down Down 7 PgDn", MultiRound, RoundData, "[7]5,-4"},
         {"round x is blank", "Down Down Down Down Down x PgDn", MultiRound, RoundData, "[ ]5,-4"},
         {"round 0 is blank", "Down Down Down Down Down 0 PgDn", MultiRound, RoundData, "[ ]5,-4"},
@@ -196,8 +198,8 @@ TEST(PlayersPage, FieldsStoreWhatIsTyped) {
         // Prior scores, from the round number with Right.
         {"scores typed", "Down Down Down Down Down Right \"-5\" Enter \"12\" Enter", MultiRound,
          RoundData, "[3]-5,12"},
-        {"score 999 gives 99", "Down Down Down Down Down Right \"999\" PgDn", MultiRound,
-         RoundData, "[3]99,-4"},
+        {"score 999 gives 99", "Down Down Down Down Down Right \"999\" PgDn", MultiRound, RoundData,
+         "[3]99,-4"},
         {"score -99", "Down Down Down Down Down Right \"-99\" PgDn", MultiRound, RoundData,
          "[3]-99,-4"},
         {"score E is even", "Down Down Down Down Down Right E Enter PgDn", MultiRound, RoundData,
@@ -206,11 +208,11 @@ TEST(PlayersPage, FieldsStoreWhatIsTyped) {
          "[3]0,-4"},
         {"score halves to even", "Down Down Down Down Down Right \"2.5\" \"3.5\"", MultiRound,
          RoundData, "[3]2,4"},
-        {"score after a blank", "Down Down Down Down Down Right Space \"7\" Enter PgDn",
-         MultiRound, RoundData, "[3]7,-4"},
+        {"score after a blank", "Down Down Down Down Down Right Space \"7\" Enter PgDn", MultiRound,
+         RoundData, "[3]7,-4"},
         // Moving through the scores without typing keeps them.
-        {"scores passed over", "Down Down Down Down Down Right Enter Right", MultiRound,
-         RoundData, "[3]5,-4"},
+        {"scores passed over", "Down Down Down Down Down Right Enter Right", MultiRound, RoundData,
+         "[3]5,-4"},
         {"score Left keeps", "Down Down Down Down Down Right Right Left Left PgDn", MultiRound,
          RoundData, "[3]5,-4"},
     };
@@ -250,9 +252,9 @@ struct NavigationCase {
 };
 
 TEST(PlayersPage, CursorMovesBetweenTheFields) {
-    const Place count{7, 5}, name1{4, 19}, name2{6, 19}, name3{8, 19}, name4{10, 19},
-        hole{7, 35}, type{15, 18}, question{20, 31}, round{20, 4}, score1{20, 18},
-        score2{20, 24}, score4{20, 36};
+    const Place count{7, 5}, name1{4, 19}, name2{6, 19}, name3{8, 19}, name4{10, 19}, hole{7, 35},
+        type{15, 18}, question{20, 31}, round{20, 4}, score1{20, 18}, score2{20, 24},
+        score4{20, 36};
     const std::vector<NavigationCase> cases = {
         {"", 2, false, 1, count},
         {"Left", 2, false, 1, count},
@@ -316,7 +318,7 @@ TEST(PlayersPage, KeysThatEndThePage) {
         {"Down Down PgDn", false, 3},
         {"Down Right Down F10", false, 100},
         {"Down Right Down Down Down", false, 1},
-        {"Down Right Down Down Down", true, 1},   // Down on the round number
+        {"Down Right Down Down Down", true, 1},  // Down on the round number
         {"Down Right Down Down Right Down", true, 1},
         {"Down Right Down Down Right Right Enter", true, 0},  // past the last player's score
     };
@@ -350,12 +352,21 @@ struct WelcomeCase {
 TEST(PlayersPage, WelcomesNewPlayers) {
     const std::vector<WelcomeCase> cases = {
         {"none new", {"Ann", "Bob"}, {true, true}, true, ""},
-        {"two new in full", {"Alexandrina", "Bartholomew"}, {false, false}, true,
+        {"two new in full",
+         {"Alexandrina", "Bartholomew"},
+         {false, false},
+         true,
          "Alexandrina, Bartholomew, "},
         {"one of two new", {"Ann", "Bartholomew"}, {true, false}, true, "Bartholomew, "},
-        {"three new cut to 7", {"Alexandrina", "Bartholomew", "Cy"}, {false, false, false}, true,
+        {"three new cut to 7",
+         {"Alexandrina", "Bartholomew", "Cy"},
+         {false, false, false},
+         true,
          "Alexand, Barthol, Cy, "},
-        {"four new", {"Al", "Bo", "Cy", "Di"}, {false, false, false, false}, false,
+        {"four new",
+         {"Al", "Bo", "Cy", "Di"},
+         {false, false, false, false},
+         false,
          "Al, Bo, Cy, Di,"},
     };
     for (const WelcomeCase& c : cases) {

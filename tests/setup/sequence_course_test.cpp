@@ -37,7 +37,8 @@ record::RoundRecord Card(float rating) {
 record::RoundRecord WholeLengths() {
     record::RoundRecord c = Card(70);
     for (int h = 1; h <= 18; ++h) {
-        for (int t = 1; t <= 8; ++t) c.YardageTable(h, t) = static_cast<record::Int>(300 + 10 * t + h);
+        for (int t = 1; t <= 8; ++t)
+            c.YardageTable(h, t) = static_cast<record::Int>(300 + 10 * t + h);
     }
     return c;
 }
@@ -69,7 +70,8 @@ struct Yardages {
 };
 
 Yardages Read(const record::RoundRecord& r) {
-    return {r.Yardage(1), r.Yardage(11), r.Yardage(19), r.Yardage(10), r.Yardage(20), r.Yardage(21)};
+    return {r.Yardage(1),  r.Yardage(11), r.Yardage(19),
+            r.Yardage(10), r.Yardage(20), r.Yardage(21)};
 }
 
 constexpr Yardages kCardLine = {101, 210, 218, 945, 1926, 2871};
@@ -85,14 +87,19 @@ TEST(CourseLoading, HeronBayTakesTheFilesOfTheTeeInUse) {
         float rating;  // which card was read
     };
     const std::vector<Case> cases = {
-        {1, 1, "hb1.scr", "HERONBA1.HAV", 71}, {2, 2, "hb.scr", "HERONBA0.HAV", 72},
-        {3, 3, "hb3.scr", "HERONBA3.HAV", 73}, {4, 4, "hb.scr", "HERONBA0.HAV", 72},
-        {5, 5, "hb1.scr", "HERONBA1.HAV", 71}, {6, 6, "hb.scr", "HERONBA0.HAV", 72},
-        {7, 7, "hb.scr", "HERONBA0.HAV", 72},  {8, 8, "hb3.scr", "HERONBA3.HAV", 73},
+        {1, 1, "hb1.scr", "HERONBA1.HAV", 71},
+        {2, 2, "hb.scr", "HERONBA0.HAV", 72},
+        {3, 3, "hb3.scr", "HERONBA3.HAV", 73},
+        {4, 4, "hb.scr", "HERONBA0.HAV", 72},
+        {5, 5, "hb1.scr", "HERONBA1.HAV", 71},
+        {6, 6, "hb.scr", "HERONBA0.HAV", 72},
+        {7, 7, "hb.scr", "HERONBA0.HAV", 72},
+        {8, 8, "hb3.scr", "HERONBA3.HAV", 73},
         // Random: whole(8 x 0.3) + 1.
         {9, 3, "hb3.scr", "HERONBA3.HAV", 73},
         // Out of range: the middle row, so the card is still read.
-        {0, 0, "hb.scr", "HERONBA0.HAV", 72},  {12, 12, "hb.scr", "HERONBA0.HAV", 72},
+        {0, 0, "hb.scr", "HERONBA0.HAV", 72},
+        {12, 12, "hb.scr", "HERONBA0.HAV", 72},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -119,8 +126,8 @@ TEST(CourseLoading, ShortNamesAreTakenInTheDataDirectory) {
     record::RoundRecord& r = rig.s.round;
     r.CourseName = "Other";
     r.TeeInUse = 5;
-    r.TeeChoice = 9;  // never changes TeeInUse on another course
-    r.CourseCardFile = "ABCDEFGHI.scr";     // 13 characters
+    r.TeeChoice = 9;                         // never changes TeeInUse on another course
+    r.CourseCardFile = "ABCDEFGHI.scr";      // 13 characters
     r.CourseAverageFile = "ABCDEFGHIJ.HAV";  // 14
     clubhouse::LoadCourseCard(rig.m().disk, r, Fraction03);
     EXPECT_EQ(r.CourseCardFile, "C:\\hmgolf\\d\\ABCDEFGHI.scr");
@@ -329,13 +336,17 @@ TEST(Conditions, RandomRoll) {
         {"k 3, t other",
          {0.4, 0.4, 0.4, 0.95, 0.0, 0.5, 0.9, 0.5, 0.0, 0.0, 0.0, 0.0},
          {3, -22.5f, "ss", 29, 30, 30, 77, 1, 1, 0}},
-        {"k 4", {0.55, 0.4, 0.4, 0.5, 0.9, 0.5, 0.0, 0.0, 0.0, 0.0},
+        {"k 4",
+         {0.55, 0.4, 0.4, 0.5, 0.9, 0.5, 0.0, 0.0, 0.0, 0.0},
          {4, -22.5f, "ss", 0, 40, 20, 77, 1, 1, 0}},
-        {"k 5", {0.7, 0.99, 0.4, 0.4, 0.0, 0.0, 0.0, 0.9, 0.5, 0.0, 0.0, 0.0, 0.0},
+        {"k 5",
+         {0.7, 0.99, 0.4, 0.4, 0.0, 0.0, 0.0, 0.9, 0.5, 0.0, 0.0, 0.0, 0.0},
          {5, 337.5f, "ss", 0, 15, 0, 77, 1, 1, 0}},
-        {"k 6", {0.8, 0.0, 0.4, 0.4, 0.0, 0.0, 0.0, 0.9, 0.5, 0.0, 0.0, 0.0, 0.0},
+        {"k 6",
+         {0.8, 0.0, 0.4, 0.4, 0.0, 0.0, 0.0, 0.9, 0.5, 0.0, 0.0, 0.0, 0.0},
          {5, 0, "ss", 0, 15, 0, 77, 1, 1, 0}},
-        {"k 7", {0.9, 0.1, 0.4, 0.4, 0.0, 0.0, 0.0, 0.9, 0.5, 0.0, 0.0, 0.0, 0.0},
+        {"k 7",
+         {0.9, 0.1, 0.4, 0.4, 0.0, 0.0, 0.0, 0.9, 0.5, 0.0, 0.0, 0.0, 0.0},
          {5, 22.5f, "ss", 0, 15, 0, 77, 1, 1, 0}},
     };
     for (const Case& c : cases) {
