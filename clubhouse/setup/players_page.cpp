@@ -1,7 +1,6 @@
 #include "clubhouse/setup/players_page.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "shared/layouts/player_stem.h"
 #include "shared/record/reader.h"
 #include "shared/record/rounding.h"
+#include "shared/record/using.h"
 #include "shared/ui/labels.h"
 #include "shared/ui/prompts.h"
 #include "shared/ui/toolkit.h"
@@ -74,13 +74,9 @@ std::optional<double> NumberIn(const std::string& text) {
 
 record::Int Rounded(double value) { return static_cast<record::Int>(record::RoundHalfEven(value)); }
 
-// A prior score in three cells: "  E" for even, else the sign right before the digits.
-std::string ScoreText(int score) {
-    if (score == 0) return "  E";
-    std::string text = (score > 0 ? "+" : "-") + std::to_string(std::abs(score));
-    if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
-    return text;
-}
+// A prior score in three cells: "  E" for even, else the template "+##" (the sign right before
+// the digits).
+std::string ScoreText(int score) { return score == 0 ? "  E" : record::Using("+##", score); }
 
 std::string HoleText(int hole) {
     std::string text = std::to_string(hole);
