@@ -383,3 +383,26 @@ TEST(SetupSequence, FinishWritesTheFilesBeforeTheRoll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SetupSequence, PlayersSharingAStemShareOneFile) {
+    // "Bob" and "BOB" name one file; the later player's values are the ones kept.
+    Rig rig;
+    record::RoundRecord& r = rig.s.round;
+    r.PlayerCount = 2;
+    r.PlayerName(1) = "Bob";
+    r.PlayerName(2) = "BOB";
+    Pages pages;
+    clubhouse::SetupRoutines routines = pages.Routines();
+    routines.page[6] = [](platform::Machine&, Session& s) {
+        s.round.Handedness(1) = -1;
+        s.round.Handedness(2) = 0;
+        s.StateWord = 1;
+    };
+    clubhouse::RunSetupSequence(rig.m(), rig.s, routines);
+    const std::string file = rig.Get("C:\\hmgolf\\d\\Bob.chr");
+    EXPECT_EQ(file.substr(file.rfind('\n', file.size() - 2) + 1), " 0 \r\n");
+}
+
+}  // namespace
