@@ -2,6 +2,7 @@
 
 #include "clubhouse/core/error_handler.h"
 #include "clubhouse/core/startup_files.h"
+#include "clubhouse/core/startup_repair.h"
 #include "clubhouse/core/tee_off.h"
 #include "clubhouse/menus/course_list.h"
 #include "clubhouse/menus/signpost.h"
@@ -11,6 +12,7 @@
 #include "clubhouse/stats/startup_update.h"
 #include "shared/ui/toolkit.h"
 #include "platform/machine.h"
+#include "shared/layouts/drives_drv.h"
 
 namespace clubhouse {
 
@@ -136,7 +138,7 @@ State AfterSignpost(platform::Machine& m, Session& s) {
 
 State StartUp(platform::Machine& m, Session& s) {
     s.random.Seed(SeedFromSeconds(m.clock.Seconds()));
-    Check(m, ReadInstallSettings(m, s));
+    Check(m, ReportInstallSettings(m, ReadInstallSettings(m, s)));
     DealWithLockKeys(m, s);
 
     s.round.ScorecardStyle = "t";
@@ -191,6 +193,12 @@ int Hmg75(platform::Machine& m, const std::vector<std::string>&) {
     State first = State::Title;
     try {
         first = StartUp(m, s);
+    } catch (platform::ProgramExit& exit) {
+        // With nothing installed the clubhouse ends as it always has; the host says why.
+        if (exit.next.empty() && exit.message.empty()) {
+            exit.message = layouts::MissingInstallationNote(m.disk, m.settings.home);
+        }
+        throw;
     } catch (const platform::DosError& e) {
         // A condition thrown by a device during start-up (a cursor off the screen): the
         // handler acts on it and the program goes on with the title.

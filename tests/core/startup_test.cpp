@@ -103,8 +103,8 @@ TEST(StartUp, MissingStartFileEndsWithNoFilesOnRecord) {
 }
 
 TEST(Dispatcher, CourseSetUpAndTeeOffHandTheRoundToThePlayEngine) {
-    // Title (its waits), course list (Enter on the only course), Signpost (t).
-    core_test::Rig rig("wait:60 Enter t");
+    // Title (its waits), course list (Enter on the only course), set-up page 1 (F10), Signpost (t).
+    core_test::Rig rig("wait:60 Enter F10 t");
     rig.Install();
     UsePlainScreens(rig);
     InstallCourse(rig);
