@@ -7,6 +7,7 @@
 
 #include "clubhouse/core/hmg75.h"
 #include "clubhouse/menus/course_list.h"
+#include "clubhouse/menus/signpost.h"
 #include "platform/disk.h"
 #include "shared/layouts/ftable_crx.h"
 #include "tests/support/menus_fixture.h"
@@ -196,6 +197,61 @@ TEST(Dispatcher, TeeOffWithNoCourseSetUpShowsTheCourseList) {
         EXPECT_EQ(home.Text(9, 33, 11), "Alder Creek");
         EXPECT_FALSE(home.Has("SYSTEM.CQM"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A course set up whose handicap file has gone: Tee Off's read ends the program as the central
+// handler says, after the course was chosen and set up as usual.
+TEST(Dispatcher, TeeOffOnACourseWhoseFilesAreMissingEndsWithNoFiles) {
+    Home home("wait:65 Enter wait:2 F10 wait:2 t");
+    ASSERT_EQ(home.m().disk.Delete("d\\ALDERCR.HDC"), 0);
+    const menus_test::Outcome out = home.Run(clubhouse::Hmg75);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(out.next, "");
+    EXPECT_NE(home.Screen().find("No files on record."), std::string::npos) << home.Screen();
+    EXPECT_FALSE(home.Has("SYSTEM.CQM"));
+}
+
+TEST(Dispatcher, MissingPictureEndsWithNoFiles) {
+    for (const char* picture : {"nclub10.GRA", "nclubs2.GRA", "page13.GRA"}) {
+        SCOPED_TRACE(picture);
+        Home home("wait:65 F10 wait:2");
+        ASSERT_EQ(home.m().disk.Delete(picture), 0);
+        const menus_test::Outcome out = home.Run(clubhouse::Hmg75);
+        EXPECT_TRUE(out.exited);
+        EXPECT_NE(home.Screen().find("No files on record."), std::string::npos);
+    }
+}
+
+TEST(CourseList, DamagedEntryIsListedAndChosenSafely) {
+    Home home("Enter wait:2");
+    home.Put("aaa.crs", "");                    // nothing in it: a blank row
+    home.Put("bbb.crs", "\"Birch Hollow\"\r\n");  // the name alone
+    home.Call([&] { clubhouse::ShowCourseList(home.m(), home.s); });
+    EXPECT_EQ(TableOnDisk(home).Courses.size(), 9u);
+    EXPECT_EQ(home.s.round.CourseName, "");
+    EXPECT_EQ(home.s.round.StepWord, "1");
+    EXPECT_EQ(home.Text(10, 33, 17), "Alder Creek      ");
+
+    Home named("Down Enter wait:2");
+    named.Put("bbb.crs", "\"Birch Hollow\"\r\n");
+    named.Call([&] { clubhouse::ShowCourseList(named.m(), named.s); });
+    EXPECT_EQ(named.s.round.CourseName, "Birch Hollow");
+    EXPECT_EQ(named.s.round.CourseCardFile, "");
+}
+
+TEST(Signpost, ResumeRoundOutsideTheRoundFolderIsRefused) {
+    Home home("wait:10", true);
+    home.s.round.CourseName = "Kept";
+    home.s.round.ActiveRound = "..\\x";
+    home.s.ResumePending = -1;
+    home.Call([&] { clubhouse::ShowSignpost(home.m(), home.s); });
+    EXPECT_EQ(home.s.ResumePending, 0);
+    EXPECT_EQ(home.s.round.CourseName, "Kept");
+    EXPECT_EQ(home.Text(12, 34, 10), "1. Tee Off") << "the Signpost shows";
 }
 
 }  // namespace
