@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "clubhouse/core/session.h"
 #include "platform/readback.h"
@@ -34,5 +35,19 @@ class Home : public engine_test::InstalledHome {
     // Saves the session's record as the round `name` in the saved-round folder.
     void SaveRound(const std::string& name);
 };
+
+// A screenshot read back into a screen of its mode (by its size: 640x350 mode 9, 640x200
+// mode 8, 320x200 mode 7, 640x400 the text display), each pixel the attribute its palette index
+// names, so the readback routines read it as the program showed it. False with a message when
+// the file is no indexed PNG of these sizes.
+bool ReadShot(const std::string& hostPath, platform::Screen& screen, std::string& error);
+
+// Checks a shot against expectation lines, one a line ("#" and empty lines are passed over):
+//   text ROW COLUMN TEXT   the cells from (ROW, COLUMN) read TEXT (\xNN for any byte)
+//   fg ROW COLUMN N        the cell's text colour is N (-1: one colour only)
+//   bg ROW COLUMN N        the cell's background colour is N
+//   pixel X Y N            the pixel's attribute is N
+// Returns a line for each expectation that does not hold (empty when all hold).
+std::vector<std::string> CheckShot(const platform::Screen& screen, const std::string& expectations);
 
 }  // namespace menus_test
