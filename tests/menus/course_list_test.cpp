@@ -243,15 +243,20 @@ TEST(CourseList, DamagedEntryIsListedAndChosenSafely) {
     EXPECT_EQ(named.s.round.CourseCardFile, "");
 }
 
-TEST(Signpost, ResumeRoundOutsideTheRoundFolderIsRefused) {
-    Home home("wait:10", true);
-    home.s.round.CourseName = "Kept";
-    home.s.round.ActiveRound = "..\\x";
-    home.s.ResumePending = -1;
-    home.Call([&] { clubhouse::ShowSignpost(home.m(), home.s); });
-    EXPECT_EQ(home.s.ResumePending, 0);
-    EXPECT_EQ(home.s.round.CourseName, "Kept");
-    EXPECT_EQ(home.Text(12, 34, 10), "1. Tee Off") << "the Signpost shows";
+// A resume request naming a round outside the round folder is refused, one whose file is
+// missing loads nothing: the Signpost shows the record as it was.
+TEST(Signpost, ResumeRoundThatCannotBeLoadedKeepsTheRecord) {
+    for (const char* round : {"..\\x", "C:\\x", "Nowhere"}) {
+        SCOPED_TRACE(round);
+        Home home("wait:10", true);
+        home.s.round.CourseName = "Kept";
+        home.s.round.ActiveRound = round;
+        home.s.ResumePending = -1;
+        home.Call([&] { clubhouse::ShowSignpost(home.m(), home.s); });
+        EXPECT_EQ(home.s.ResumePending, 0);
+        EXPECT_EQ(home.s.round.CourseName, "Kept");
+        EXPECT_EQ(home.Text(12, 34, 10), "1. Tee Off") << "the Signpost shows";
+    }
 }
 
 }  // namespace
