@@ -210,3 +210,33 @@ TEST(Signpost, PendingResumeLoadsTheRoundOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of the Signpost's clock, (305, 33)-(321, 45).
+std::vector<int> ClockPixels(const menus_test::Home& home) {
+    std::vector<int> pixels;
+    for (int y = 33; y <= 45; ++y) {
+        for (int x = 305; x <= 321; ++x) pixels.push_back(home.Pixel(x, y));
+    }
+    return pixels;
+}
+
+TEST(Signpost, ClockMovesOnUnlessAHelpPageCoversIt) {
+    menus_test::Home now("");
+    now.Call([&] { clubhouse::ShowSignpost(now.m(), now.s); });
+    menus_test::Home later("wait:600");
+    later.Call([&] { clubhouse::ShowSignpost(later.m(), later.s); });
+    EXPECT_NE(ClockPixels(now), ClockPixels(later)) << "ten minutes on, the hands have moved";
+    bool hands = false;
+    for (int p : ClockPixels(now)) hands = hands || p == 15;
+    EXPECT_TRUE(hands);
+
+    menus_test::Home help("h");
+    help.Call([&] { clubhouse::ShowSignpost(help.m(), help.s); });
+    menus_test::Home helpLater("h wait:600");
+    helpLater.Call([&] { clubhouse::ShowSignpost(helpLater.m(), helpLater.s); });
+    EXPECT_EQ(ClockPixels(help), ClockPixels(helpLater)) << "no hands over the help text";
+}
+
+}  // namespace
