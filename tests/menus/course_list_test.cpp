@@ -50,6 +50,13 @@ TEST(CourseList, ShowsTheCoursesTheBarAndTheTime) {
         EXPECT_EQ(home.Pixel(x, 335), 0);
     }
     EXPECT_EQ(home.s.CourseTableReady, -1);
+
+    Home plain("", /*plain=*/true);  // no picture: the field in colour 10
+    plain.Call([&] { clubhouse::ShowCourseList(plain.m(), plain.s); });
+    EXPECT_EQ(plain.Pixel(5, 5), 10);
+    EXPECT_EQ(plain.Pixel(600, 300), 10);
+    EXPECT_EQ(plain.Text(9, 33, 11), "Alder Creek");
+    EXPECT_EQ(plain.Text(25, 70, 9), "  9:05 AM");
 }
 
 TEST(CourseList, EnterChoosesTheCourseAndItsFiles) {
