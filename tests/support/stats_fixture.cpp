@@ -58,9 +58,11 @@ int Links75(platform::Machine& m, const std::vector<std::string>& args) {
     return engine::Links75(m, args);
 }
 
-// The title, the course list (Heron Bay), the set-up, Tee Off; "f" plays the rest of the round,
+// The title (whose end drops one key), the course list (Heron Bay), the Signpost from set-up
+// page 1, Tee Off; "f" plays the rest of the round,
 // Enter leaves the engine, and "n" declines the naming offer at the next start.
-constexpr std::string_view kPlay = "Enter Down Down Down Enter wait:2 t f Enter n";
+constexpr std::string_view kPlay =
+    "Enter Down Down Down Down Enter wait:2 F10 wait:2 t f Enter n";
 
 }  // namespace
 
