@@ -6,8 +6,6 @@
 #include <stdexcept>
 
 #include "clubhouse/core/hmg75.h"
-#include "clubhouse/core/startup_files.h"
-#include "clubhouse/stats/saved_rounds.h"
 #include "engine/links75.h"
 #include "platform/headless/key_script.h"
 
@@ -66,20 +64,10 @@ constexpr std::string_view kPlay =
 
 }  // namespace
 
-PlayedHome::PlayedHome() : InstalledHome(kPlay) {
+PlayedHome::PlayedHome(std::string_view then) : InstalledHome(std::string(kPlay) + " " + std::string(then)) {
     if (Run(Hmg75).next != "links75") throw std::runtime_error("Tee Off did not start the engine");
     if (Run(Links75).next != "hmg75") throw std::runtime_error("the engine did not hand back");
-    if (!Run(Hmg75).scriptEnded) throw std::runtime_error("the clubhouse did not wait");
-}
-
-clubhouse::Session PlayedHome::Loaded() {
-    clubhouse::Session s;
-    if (clubhouse::ReadInstallSettings(m(), s) != 0) throw std::runtime_error("no drives.drv");
-    s.round.ScorecardStyle = "t";
-    s.round.ActiveRound = "current";
-    s.round.RoundFileMode = "l";
-    clubhouse::SaveOrLoadRound(m(), s.round);
-    return s;
+    if (!Run(Hmg75).scriptEnded) throw std::runtime_error("the clubhouse did not wait for keys");
 }
 
 int FakePrinter::Write(std::string_view bytes) {

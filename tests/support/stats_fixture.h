@@ -30,12 +30,11 @@ void Shot(const platform::Machine& m, std::string_view name);
 bool RunScreen(const std::function<void()>& screen);
 
 // A freshly installed home on which Guest has played a whole practice round of Heron Bay with
-// the play engine (77, +5), the clubhouse has merged it and waits on the Signpost.
+// the play engine, and the clubhouse has merged it; then the keys `then` run on the Signpost
+// until the script ends.
 class PlayedHome : public engine_test::InstalledHome {
   public:
-    PlayedHome();
-    // A session with the round "current" loaded, as the Score / Stats menu loads it.
-    clubhouse::Session Loaded();
+    explicit PlayedHome(std::string_view then = "");
 };
 
 // A printer that keeps what it is sent; it can fail a write or the close with a condition.
