@@ -99,6 +99,8 @@ void DrawSheet(platform::Machine& m, Session& s, int players,
 // The reset: which player, then are you sure. Returns the word that ends the sheet.
 std::string Reset(platform::Machine& m, Session& s, int players) {
     platform::Screen& screen = m.screen;
+    // White: the sheet's text colour 13 stands for black on this screen.
+    screen.SetTextColour(15);
     screen.Clear();
     for (int p = 1; p <= players; ++p) {
         screen.Locate(7 + p, 5);

@@ -237,6 +237,8 @@ TEST(CumulativeSheet, ResetAsksByNameAndNumber) {
     PushKeys(m, "0");
     EXPECT_FALSE(RunScreen([&] { clubhouse::ShowCumulativeStats(m, s); }));
     EXPECT_EQ(Text(m, 5, 5, 47), "Select player number to reset cumulative stats:");
+    const platform::CellColours c = Colours(m, 5, 5);
+    EXPECT_NE(m.screen.palette()[c.foreground], m.screen.palette()[c.background]);  // visible
     EXPECT_EQ(Text(m, 8, 5, 8), "#1. Gues");
     EXPECT_EQ(Text(m, 9, 5, 6), "#2. An");
     PushKeys(m, "0 2");
