@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "tests/support/core_fixture.h"
@@ -226,6 +227,22 @@ TEST(CumulativeSheet, ResetZeroesOnlyAfterAYes) {
         EXPECT_EQ(rig.Get(kGuestSts), c.written ? zeros : before) << c.keys;
         EXPECT_EQ(m.screen.mode(), platform::kMode640x350) << c.keys;
     }
+}
+
+TEST(CumulativeSheet, AFailedResetShowsTheUnchangedFileAgain) {
+    core_test::Rig rig;
+    platform::Machine& m = rig.m();
+    const std::string sums = " 154  10  2 ";
+    rig.Put(kGuestSts, sums);
+    std::filesystem::permissions(rig.home().path() + "/drive_c/hmgolf/d/Guest.sts",
+                                 std::filesystem::perms::owner_read);  // read-only
+    clubhouse::Session s = GuestSession();
+    PushKeys(m, "0 1 y");
+    EXPECT_TRUE(RunScreen([&] { clubhouse::ShowCumulativeStats(m, s); }));
+    EXPECT_EQ(s.round.StepWord, "c");  // the sheet again, read from the file
+    EXPECT_EQ(rig.Get(kGuestSts), sums);
+    EXPECT_FALSE(RunScreen([&] { clubhouse::ShowCumulativeStats(m, s); }));
+    EXPECT_EQ(Text(m, 7, 25, 6), " 77.00");
 }
 
 TEST(CumulativeSheet, ResetAsksByNameAndNumber) {
