@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <vector>
 
 #include "platform/conditions.h"
 #include "platform/font.h"
+#include "platform/pdf_printer.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -295,9 +297,48 @@ std::unique_ptr<Printer> MakeCommandPrinter(std::string command, int timeoutMill
     return std::make_unique<CommandPrinter>(std::move(command), timeoutMillis);
 }
 
+namespace {
+
+// Every sink receives every job; the first failure is the printer's.
+class PrinterSet : public Printer {
+public:
+    explicit PrinterSet(std::vector<std::unique_ptr<Printer>> sinks) : sinks_(std::move(sinks)) {}
+    int Write(std::string_view bytes) override {
+        int condition = kOk;
+        for (auto& sink : sinks_) {
+            const int c = sink->Write(bytes);
+            if (condition == kOk) condition = c;
+        }
+        return condition;
+    }
+    int Close() override {
+        int condition = kOk;
+        for (auto& sink : sinks_) {
+            const int c = sink->Close();
+            if (condition == kOk) condition = c;
+        }
+        return condition;
+    }
+
+private:
+    std::vector<std::unique_ptr<Printer>> sinks_;
+};
+
+}  // namespace
+
 std::unique_ptr<Printer> MakePrinter(const Settings& settings) {
-    if (!settings.printerCommand.empty()) return MakeCommandPrinter(settings.printerCommand);
-    return MakeFilePrinter(settings.printerFile);
+    std::unique_ptr<Printer> stream = !settings.printerCommand.empty()
+                                          ? MakeCommandPrinter(settings.printerCommand)
+                                          : MakeFilePrinter(settings.printerFile);
+    if (settings.printerPdf.empty()) return stream;
+    std::vector<std::unique_ptr<Printer>> sinks;
+    // With the stream's file switched off ("file =" empty) the pages alone take the job.
+    if (!settings.printerCommand.empty() || !settings.printerFile.empty()) {
+        sinks.push_back(std::move(stream));
+    }
+    sinks.push_back(MakePagePrinter(settings.printerPdf, PaperFor(settings.printerPaper)));
+    if (sinks.size() == 1) return std::move(sinks.front());
+    return std::make_unique<PrinterSet>(std::move(sinks));
 }
 
 }  // namespace platform
