@@ -318,6 +318,11 @@ public:
         return kOk;
     }
 
+    void Abandon() override {
+        open_ = false;
+        job_.clear();
+    }
+
     int Close() override {
         if (!open_) return kOk;
         open_ = false;

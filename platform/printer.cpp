@@ -299,17 +299,22 @@ std::unique_ptr<Printer> MakeCommandPrinter(std::string command, int timeoutMill
 
 namespace {
 
-// Every sink receives every job; the first failure is the printer's.
+// Every sink receives every job. A failure of one is the printer's, and it ends the job in all
+// of them, so that no page file is made of a job the program was told had failed.
 class PrinterSet : public Printer {
 public:
     explicit PrinterSet(std::vector<std::unique_ptr<Printer>> sinks) : sinks_(std::move(sinks)) {}
     int Write(std::string_view bytes) override {
-        int condition = kOk;
         for (auto& sink : sinks_) {
-            const int c = sink->Write(bytes);
-            if (condition == kOk) condition = c;
+            if (const int c = sink->Write(bytes)) {
+                Abandon();
+                return c;
+            }
         }
-        return condition;
+        return kOk;
+    }
+    void Abandon() override {
+        for (auto& sink : sinks_) sink->Abandon();
     }
     int Close() override {
         int condition = kOk;

@@ -366,6 +366,22 @@ TEST(PrinterPages, SettingsSendEachJobToTheFileAndThePages) {
     }
     EXPECT_EQ(home.Read("printer.txt"), "Hole 1\r\n");
     EXPECT_EQ(home.Read("out/card-1.pdf").substr(0, 5), "%PDF-");
+    {
+        // A job that fails in one sink on the way makes no page file in the other.
+        std::unique_ptr<Printer> printer = MakePrinter(s);
+        ASSERT_EQ(printer->Write("Hole 2\r\n"), kOk);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 100;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const int condition = printer->Write(std::string(500, 'x'));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(condition, kOutOfPaper);
+        EXPECT_EQ(printer->Close(), kOk);
+        EXPECT_FALSE(fs::exists(home.path() + "/out/card-2.pdf"));
+    }
     // Saved and read back: the same sinks.
     ASSERT_TRUE(SaveSettings(s, error)) << error;
     Settings again = DefaultSettings(home.path());
