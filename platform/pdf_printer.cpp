@@ -99,7 +99,8 @@ PageGeometry GeometryFor(Paper paper) {
     g.width = paper == Paper::Letter ? 612 : 595.2756;
     g.height = paper == Paper::Letter ? 792 : 841.8898;
     g.linePitch = (g.height - 2 * kMargin) / kPrinterLines;
-    const double column = std::min((g.width - 2 * kMargin) / kPrinterColumns, g.linePitch * kAdvance);
+    const double column =
+        std::min((g.width - 2 * kMargin) / kPrinterColumns, g.linePitch * kAdvance);
     g.fontSize = column / kAdvance;
     g.left = (g.width - column * kPrinterColumns) / 2;
     g.firstBaseline = kMargin + g.linePitch * 0.8;
@@ -125,7 +126,7 @@ std::string Utf8(char32_t c) {
 
 // DejaVu Sans Mono (or the monospace font fontconfig offers in its place), as a cairo face.
 class MonospaceFont {
-public:
+  public:
     ~MonospaceFont() {
         if (face_) cairo_font_face_destroy(face_);
         if (pattern_) FcPatternDestroy(pattern_);
@@ -133,7 +134,8 @@ public:
     cairo_font_face_t* face() {
         if (face_ || tried_) return face_;
         tried_ = true;
-        FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Mono:spacing=mono"));
+        FcPattern* wanted =
+            FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Mono:spacing=mono"));
         if (!wanted) return nullptr;
         FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
         FcDefaultSubstitute(wanted);
@@ -149,7 +151,7 @@ public:
         return face_;
     }
 
-private:
+  private:
     FcPattern* pattern_ = nullptr;
     cairo_font_face_t* face_ = nullptr;
     bool tried_ = false;
@@ -157,7 +159,8 @@ private:
 
 // Black text on white, each character on its column, with the text kept as text so that a
 // reader can search and copy it.
-void DrawPage(cairo_t* cr, const PageGeometry& g, const PrintedPage& page, cairo_font_face_t* face) {
+void DrawPage(cairo_t* cr, const PageGeometry& g, const PrintedPage& page,
+              cairo_font_face_t* face) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -176,10 +179,9 @@ void DrawPage(cairo_t* cr, const PageGeometry& g, const PrintedPage& page, cairo
         cairo_text_cluster_t* clusters = nullptr;
         int clusterCount = 0;
         cairo_text_cluster_flags_t flags{};
-        if (cairo_scaled_font_text_to_glyphs(font, g.left, baseline, utf8.data(),
-                                             static_cast<int>(utf8.size()), &glyphs, &glyphCount,
-                                             &clusters, &clusterCount, &flags) !=
-            CAIRO_STATUS_SUCCESS) {
+        if (cairo_scaled_font_text_to_glyphs(
+                font, g.left, baseline, utf8.data(), static_cast<int>(utf8.size()), &glyphs,
+                &glyphCount, &clusters, &clusterCount, &flags) != CAIRO_STATUS_SUCCESS) {
             continue;
         }
         // One glyph a character in this font: each goes to its own column.
@@ -230,8 +232,8 @@ bool RenderPng(const PrintedPage& page, const PageGeometry& g, cairo_font_face_t
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    const bool written = cairo_surface_write_to_png_stream(surface, Append, &out) ==
-                         CAIRO_STATUS_SUCCESS;
+    const bool written =
+        cairo_surface_write_to_png_stream(surface, Append, &out) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok && written;
 }
@@ -279,7 +281,8 @@ bool EndsWithPng(const std::string& path) {
 // "NAME.png" -> "NAME-2.png" for page 2.
 std::string PagePath(const std::string& path, size_t page) {
     if (page <= 1) return path;
-    return path.substr(0, path.size() - 4) + "-" + std::to_string(page) + path.substr(path.size() - 4);
+    return path.substr(0, path.size() - 4) + "-" + std::to_string(page) +
+           path.substr(path.size() - 4);
 }
 
 std::string Numbered(const std::string& pattern, int number) {
@@ -298,7 +301,7 @@ bool IsFile(const std::string& path) {
 }
 
 class PagePrinter : public Printer {
-public:
+  public:
     PagePrinter(std::string path, Paper paper, PrintNotice notice)
         : path_(std::move(path)),
           geometry_(GeometryFor(paper)),
@@ -350,7 +353,7 @@ public:
         return kOk;
     }
 
-private:
+  private:
     // The folder must be there and the name must not be a folder, before the job is taken.
     int CheckPlace() const {
         if (path_.empty()) return kDeviceUnavailable;

@@ -16,7 +16,8 @@ constexpr const char* kAutoexec = "C:\\AUTOEXEC.BAT";
 constexpr const char* kConfigWork = "C:\\CONFIG.FSI";
 constexpr const char* kAutoexecWork = "C:\\AUTOEXEC.FSI";
 
-const std::string kConfigText = "FILES=30\r\nDEVICE=C:\\DOS\\SMARTDRV.EXE /DOUBLE_BUFFER\r\nBUFFERS=20\r\n";
+const std::string kConfigText =
+    "FILES=30\r\nDEVICE=C:\\DOS\\SMARTDRV.EXE /DOUBLE_BUFFER\r\nBUFFERS=20\r\n";
 const std::string kConfigOff =
     "FILES=30\r\nREM DEVICE=C:\\DOS\\SMARTDRV.EXE /DOUBLE_BUFFER\r\nBUFFERS=20\r\n";
 const std::string kAutoexecText = "@ECHO OFF\r\nC:\\DOS\\SMARTDRV.EXE 2048\r\n";
@@ -37,7 +38,8 @@ TEST(LineToggle, SwitchesEveryLineThatHoldsTheName) {
         {"remark", "rem DEVICE=SMARTDRV.EXE\r\n", "smartdrv", "DEVICE=SMARTDRV.EXE\r\n", 1},
         {"upper-case remark", "REM smartdrv\r\n", "smartdrv", "smartdrv\r\n", 1},
         {"remark without its blank", "REMsmartdrv\r\n", "smartdrv", "REM REMsmartdrv\r\n", 1},
-        {"upper-case search", "c:\\dos\\smartdrv.exe\r\n", "SMARTDRV", "REM c:\\dos\\smartdrv.exe\r\n", 1},
+        {"upper-case search", "c:\\dos\\smartdrv.exe\r\n", "SMARTDRV",
+         "REM c:\\dos\\smartdrv.exe\r\n", 1},
         {"LF line", "a\nmouse\nb\n", "mouse", "a\nREM mouse\nb\n", 1},
         {"match at the line end", "LH MOUSE\r\n", "mouse", "REM LH MOUSE\r\n", 1},
         {"match at the line end, no CR", "LH MOUSE\n", "mouse", "REM LH MOUSE\n", 1},
@@ -61,8 +63,7 @@ TEST(LineToggle, SwitchesEveryLineThatHoldsTheName) {
 }
 
 TEST(LineToggle, KeepsFoundAndChangedLinesInFileOrder) {
-    const gamemenu::ToggledFile out =
-        gamemenu::ToggleLines("a mouse\r\nREM b mouse\n", "mouse");
+    const gamemenu::ToggledFile out = gamemenu::ToggleLines("a mouse\r\nREM b mouse\n", "mouse");
     ASSERT_EQ(out.changes.size(), 2u);
     EXPECT_EQ(out.changes[0].found, "a mouse\r\n");
     EXPECT_EQ(out.changes[0].changed, "REM a mouse\r\n");
@@ -243,8 +244,7 @@ TEST(ConfigEditor, FileFailuresEndOnTheFailurePage) {
          },
          kConfigText, "old"},
         {"CONFIG.FSI a directory", "",
-         [](Rig& r) { ASSERT_EQ(r.m().disk.MakeDir(kConfigWork), 0); }, kConfigText,
-         "<missing>"},
+         [](Rig& r) { ASSERT_EQ(r.m().disk.MakeDir(kConfigWork), 0); }, kConfigText, "<missing>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

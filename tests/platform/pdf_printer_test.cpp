@@ -43,7 +43,10 @@ TEST(PrinterPages, LayOutReadsTheBytesAsALinePrinterDoes) {
         {"LF alone starts the line at column 1", "ab\ncd", {Lines({"ab", "cd"})}},
         {"CR overprints; a blank keeps what is there", "abcd\r  X\r\n", {Lines({"abXd"})}},
         {"tab to the next multiple of 8", "a\tb\t\tc", {Lines({"a       b               c"})}},
-        {"control bytes ignored", "a\x01\x1b\x07\x7f" "b", {Lines({"ab"})}},
+        {"control bytes ignored",
+         "a\x01\x1b\x07\x7f"
+         "b",
+         {Lines({"ab"})}},
         {"longer than 80 columns wraps", eighty + "yz", {Lines({eighty, "yz"})}},
         {"form feed: a new page", "one\r\n\fTWO", {Lines({"one"}), Lines({"TWO"})}},
         {"blank lines before a page's text kept", "\r\n\r\nz", {Lines({"", "", "z"})}},
@@ -118,8 +121,9 @@ bool Extract(const std::string& pdf, ExtractedPages& pages) {
         const size_t word = line.find("<word ");
         if (word == std::string::npos || pages.empty()) continue;
         Word w{};
-        std::sscanf(line.c_str() + word, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%*f\" yMax=\"%lf\"",
-                    &w.xMin, &w.yMin, &w.yMax);
+        std::sscanf(line.c_str() + word,
+                    "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%*f\" yMax=\"%lf\"", &w.xMin, &w.yMin,
+                    &w.yMax);
         const size_t open = line.find('>', word) + 1;
         w.text = Unescape(line.substr(open, line.find("</word>") - open));
         pages.back().push_back(w);
@@ -175,8 +179,8 @@ std::map<int, std::string> Rebuild(const std::vector<Word>& words, const PageGeo
 std::string CardJob() {
     std::string job;
     for (int i = 1; i <= 27; ++i) {
-        std::string line = "\xBA Hole " + std::to_string(i) + "  Par 4  \xB3 " +
-                           std::string(i % 5, '\xCD');
+        std::string line =
+            "\xBA Hole " + std::to_string(i) + "  Par 4  \xB3 " + std::string(i % 5, '\xCD');
         line.resize(70, ' ');
         line += i == 3 ? "Tournament" : i == 5 ? "Round # 12" : "";
         job += line + "\r\n";
@@ -195,8 +199,8 @@ TEST(PrinterPages, PdfTextIsTheJobsLinesOnTheSixtySixLineGrid) {
     job += "next page & <more>\r\n";
     ASSERT_EQ(printer->Write(job), kOk);
     ASSERT_EQ(printer->Close(), kOk);
-    EXPECT_EQ(notices, std::vector<std::string>{"LPT1: 2 pages printed to " + dir.path() +
-                                                "/printer.pdf"});
+    EXPECT_EQ(notices,
+              std::vector<std::string>{"LPT1: 2 pages printed to " + dir.path() + "/printer.pdf"});
 
     ExtractedPages pages;
     ASSERT_TRUE(Extract(dir.path() + "/printer.pdf", pages));
@@ -224,14 +228,16 @@ TEST(PrinterPages, PdfTextIsTheJobsLinesOnTheSixtySixLineGrid) {
 TEST(PrinterPages, PngPageOfAShortJob) {
     hmtest::TempDir dir;
     auto printer = MakePagePrinter(dir.path() + "/card.png", Paper::A4, [](const std::string&) {});
-    ASSERT_EQ(printer->Write("\xC9\xCD\xCD\xCD\xCD\xBB  HOLLOWMERE GOLF\r\n\xBA 72 \xBA  Round # 1\r\n"
-                             "\xC8\xCD\xCD\xCD\xCD\xBC  \xAF Tournament \xB1\xB2\r\n"),
-              kOk);
+    ASSERT_EQ(
+        printer->Write("\xC9\xCD\xCD\xCD\xCD\xBB  HOLLOWMERE GOLF\r\n\xBA 72 \xBA  Round # 1\r\n"
+                       "\xC8\xCD\xCD\xCD\xCD\xBC  \xAF Tournament \xB1\xB2\r\n"),
+        kOk);
     ASSERT_EQ(printer->Close(), kOk);
     const std::string actual = dir.Read("card.png");
     ASSERT_FALSE(actual.empty());
     EXPECT_EQ(actual.substr(1, 3), "PNG");
-    const std::string golden = std::string(HM_SOURCE_DIR) + "/tests/platform/printer_golden/short_job.png";
+    const std::string golden =
+        std::string(HM_SOURCE_DIR) + "/tests/platform/printer_golden/short_job.png";
     std::ifstream in(golden, std::ios::binary);
     if (!in) {
         std::ofstream(golden, std::ios::binary) << actual;
@@ -291,19 +297,18 @@ TEST(PrinterPages, EachJobIsOneDocument) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"card-2.png", "card.png", "one.pdf",
-                                               "printer-1.pdf", "printer-2.pdf",
-                                               "printer-3.pdf"}))
+    EXPECT_EQ(names, (std::vector<std::string>{"card-2.png", "card.png", "one.pdf", "printer-1.pdf",
+                                               "printer-2.pdf", "printer-3.pdf"}))
         << "no temporaries left";
 }
 
 TEST(PrinterPages, FailuresAreThePrintersConditionsAndKeepThePreviousFile) {
     struct Case {
         const char* name;
-        const char* file;     // below the folder
-        int writeCondition;   // of the job's first Write
-        int closeCondition;   // of its Close
-        bool limitFileSize;   // a full disk, as the file-size limit
+        const char* file;    // below the folder
+        int writeCondition;  // of the job's first Write
+        int closeCondition;  // of its Close
+        bool limitFileSize;  // a full disk, as the file-size limit
     };
     const Case cases[] = {
         {"folder not there", "none/printer.pdf", kDeviceFault, kOk, false},
