@@ -299,8 +299,10 @@ std::unique_ptr<Printer> MakeCommandPrinter(std::string command, int timeoutMill
 
 namespace {
 
-// Every sink receives every job. A failure of one is the printer's, and it ends the job in all
-// of them, so that no page file is made of a job the program was told had failed.
+// Every sink receives every job, and a failure of any is the printer's. A write that fails in
+// one ends the job in all of them, so that no page file is made of a job the program was told
+// had failed on the way; at the close each sink finishes on its own (a missing lp still leaves
+// the PDF).
 class PrinterSet : public Printer {
 public:
     explicit PrinterSet(std::vector<std::unique_ptr<Printer>> sinks) : sinks_(std::move(sinks)) {}
