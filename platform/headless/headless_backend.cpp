@@ -89,7 +89,9 @@ std::string HeadlessBackend::DateText() {
 }
 
 void HeadlessBackend::Spend(int64_t micros) {
-    if (micros > 0) now_ += micros;
+    if (micros <= 0) return;
+    if (options_.endInDelay && scriptDone()) throw ScriptEnded{};
+    now_ += micros;
 }
 
 void HeadlessBackend::WaitKey(Keyboard& keyboard, const Screen& screen, int64_t deadlineMicros) {
