@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "clubhouse/core/session.h"
+#include "clubhouse/core/startup_files.h"
+#include "clubhouse/core/startup_repair.h"
 #include "clubhouse/stats/merge_journal.h"
 #include "clubhouse/stats/saved_rounds.h"
 #include "clubhouse/stats/startup_update.h"
@@ -146,6 +148,20 @@ TEST(DataSafety, DataFolderThatIsAFileIsNamed) {
     EXPECT_NE(rig.Screen().find("C:\\hmgolf\\d, the game's data folder, is not a folder"),
               std::string::npos)
         << rig.Screen();
+}
+
+// drives.drv that does not read whole is named; the start-up goes on with what it read.
+TEST(DataSafety, DamagedInstallSettingsAreNamed) {
+    core_test::Rig rig("Enter");
+    rig.Put("C:\\hmgolf\\drives.drv", "\"C\"\r\n\"C\"\r\n");
+    rig.m().disk.ChangeDir("C:\\hmgolf");
+    clubhouse::Session s;
+    const int rc = clubhouse::ReportInstallSettings(rig.m(), clubhouse::ReadInstallSettings(rig.m(), s));
+    EXPECT_EQ(rc, platform::kInputPastEnd);
+    EXPECT_NE(rig.Screen().find("drives.drv, the installation settings, is damaged"),
+              std::string::npos)
+        << rig.Screen();
+    EXPECT_EQ(s.round.InstallDrive, "C");
 }
 
 TEST(DataSafety, JournalReplaysOnceAndDropsWhatIsNotWhole) {

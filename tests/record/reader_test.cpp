@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/conditions.h"
 #include "shared/record/items.h"
@@ -57,6 +58,24 @@ TEST(Reader, TextAtALineEndIsEmptyAndGoesOnWithTheNextLine) {
     EXPECT_EQ(a, "");
     ASSERT_EQ(in.ReadText(b), 0);
     EXPECT_EQ(b, "x");
+}
+
+// A hand-edited file with an empty line where a number stands: that number is 0 and every later
+// one stays on its own line (a player file: 7, 17, an empty line, 6, ...).
+TEST(Reader, NumberAtAnEmptyLineIsZeroAndTheRestStayInPlace) {
+    Reader in(" 7 \r\n 17 \r\n\r\n 6 \r\n   \r\n 2.5 \r\n");
+    int16_t a = 9, b = 9, c = 9, d = 9;
+    float e = 9, f = 9;
+    ASSERT_EQ(in.ReadInt(a), 0);
+    ASSERT_EQ(in.ReadInt(b), 0);
+    ASSERT_EQ(in.ReadInt(c), 0);
+    ASSERT_EQ(in.ReadInt(d), 0);
+    ASSERT_EQ(in.ReadReal(e), 0);
+    ASSERT_EQ(in.ReadReal(f), 0);
+    EXPECT_EQ(std::vector<int>({a, b, c, d}), std::vector<int>({7, 17, 0, 6}));
+    EXPECT_EQ(e, 0.0f) << "a line of blanks is empty too";
+    EXPECT_EQ(f, 2.5f);
+    EXPECT_TRUE(in.AtEnd());
 }
 
 TEST(Reader, NumberFieldConversions) {
