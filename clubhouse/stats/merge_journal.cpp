@@ -177,8 +177,8 @@ JournalOutcome ReplayMergeJournal(platform::Machine& m, const std::string& dataD
     return Apply(m, dataDir, entries) ? JournalOutcome::Applied : JournalOutcome::Failed;
 }
 
-bool CommitMerge(platform::Machine& m, const std::string& dataDir,
-                 const std::vector<JournalEntry>& entries) {
+CommitOutcome CommitMerge(platform::Machine& m, const std::string& dataDir,
+                          const std::vector<JournalEntry>& entries) {
     const std::string journal = dataDir + std::string(kMergeJournal);
     if (const int rc = m.disk.WriteFile(journal, FormatJournal(entries)); rc != platform::kOk) {
         ReportWriteFailure(m, rc, journal,
@@ -186,9 +186,9 @@ bool CommitMerge(platform::Machine& m, const std::string& dataDir,
                                 "cumstats.dat",
                             "and is merged at the next start. Make room on the disk, then start "
                             "again."});
-        return false;
+        return CommitOutcome::NotBegun;
     }
-    return Apply(m, dataDir, entries);
+    return Apply(m, dataDir, entries) ? CommitOutcome::Done : CommitOutcome::Pending;
 }
 
 }  // namespace clubhouse

@@ -42,10 +42,16 @@ enum class JournalOutcome {
 // (a new round in cumstats.dat) keeps that change.
 JournalOutcome ReplayMergeJournal(platform::Machine& m, const std::string& dataDir);
 
+enum class CommitOutcome {
+    Done,     // every file in place, the journal removed
+    Pending,  // the journal is written, not every file: the next start puts them in place
+    NotBegun  // the journal could not be written: nothing changed, the round stays in cumstats.dat
+};
+
 // Writes the journal, then each file, then removes the journal. A write that fails is named on
-// the screen (the round then stays where the next start finds it) and the answer is false.
-bool CommitMerge(platform::Machine& m, const std::string& dataDir,
-                 const std::vector<JournalEntry>& entries);
+// the screen and waits for a key.
+CommitOutcome CommitMerge(platform::Machine& m, const std::string& dataDir,
+                          const std::vector<JournalEntry>& entries);
 
 // The entry of a file in the data directory that gets `contents`, marked with what it holds now.
 JournalEntry EntryFor(const platform::Machine& m, const std::string& dataDir, std::string name,

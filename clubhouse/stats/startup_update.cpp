@@ -252,13 +252,17 @@ void UpdateCumulativeStats(platform::Machine& m, Session& s) {
     entries.push_back(EntryFor(m, data, NameOf(resultFile), layouts::FormatEmptiedCumstats(result)));
     // Files that already hold what they would get are left alone (an emptied file at each start).
     std::erase_if(entries, [](const JournalEntry& e) { return e.before == Fingerprint(e.contents); });
-    if (!entries.empty() && !CommitMerge(m, data, entries)) {
+    const CommitOutcome outcome =
+        entries.empty() ? CommitOutcome::Done : CommitMerge(m, data, entries);
+    if (outcome == CommitOutcome::NotBegun) {
         // The round stays for the next start, under the name it came with.
         s.round.ActiveRound = playedAs;
         s.RoundNamed = 0;
         return;
     }
-    if (counts) s.StatsMerged = -1;
+    // Pending: the journal holds the merge, under the name just given, and the next start puts
+    // it in place; the round is saved under that name now, as after a merge that went through.
+    if (counts && outcome == CommitOutcome::Done) s.StatsMerged = -1;
 }
 
 }  // namespace clubhouse

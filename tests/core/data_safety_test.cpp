@@ -239,6 +239,33 @@ TEST(DataSafety, RoundPlayedBeforeAFailedMergeIsFinishedBothCount) {
     EXPECT_FALSE(rig.Has(kJournal));
 }
 
+// A round named at the offer keeps its name when the journal holds the merge (the start-up
+// then saves it under that name), and loses it when nothing could be written.
+TEST(DataSafety, NameGivenAtTheOfferFollowsTheJournal) {
+    struct Case {
+        int failFrom;  // the first change that fails; the journal is change 1
+        const char* activeRound;
+        int roundNamed;
+    };
+    for (const Case& c : {Case{1, "current", 0}, Case{2, "best", -1}}) {
+        core_test::Rig rig("Enter \"best\" Enter Enter Enter Enter");
+        layouts::RoundResult unnamed = Round();
+        unnamed.RoundName = "current";
+        layouts::WriteCumstats(rig.m().disk, kResult, unnamed);
+        platform::DiskFaults faults;
+        faults.at = c.failFrom;
+        faults.everyAfter = true;
+        rig.m().disk.SetFaults(&faults);
+        clubhouse::Session s = DriveC();
+        ASSERT_TRUE(Merge(rig, s)) << c.failFrom;
+        rig.m().disk.SetFaults(nullptr);
+        EXPECT_EQ(s.round.ActiveRound, c.activeRound) << c.failFrom;
+        EXPECT_EQ(s.RoundNamed, c.roundNamed) << c.failFrom;
+        EXPECT_EQ(s.StatsMerged, 0) << c.failFrom;
+        EXPECT_EQ(rig.Has(kJournal), c.failFrom > 1) << c.failFrom;
+    }
+}
+
 // The merge stopped (as by a kill or a power cut) or failed at every change it makes, then a
 // start with room: every file reads whole and the round counts exactly once.
 TEST(DataSafety, MergeWalkCountsTheRoundOnce) {
