@@ -313,4 +313,37 @@ INSTANTIATE_TEST_SUITE_P(Programs, FaultWalk,
                              return name;
                          });
 
+// The play engine's hand-off on a disk with every level of room from none to what it writes: the
+// player gives up each write that does not fit (Esc), then the clubhouse starts with room. No
+// file is torn, and the round counts once exactly when its result reached the disk.
+TEST(FullDisk, EngineHandOffAtEveryLevelOfRoom) {
+    hmtest::TempDir installed(WalkFolder());
+    ASSERT_EQ(hmginstall::Install(InstallInto(installed.path())).outcome,
+              hmginstall::InstallOutcome::Installed);
+    for (uint64_t room = 0; room <= 8192; room += 512) {
+        const std::string where = "room " + std::to_string(room);
+        hmtest::MachineSetup setup = hmtest::BuildTreeSetup("", "F Enter Esc Esc Esc Esc", "12:00:00");
+        setup.homeIn = WalkFolder();
+        setup.hostSettings = true;
+        setup.startDir = "C:\\hmgolf";
+        setup.prepare = [&](const std::string& home) {
+            fs::copy(installed.path(), home, fs::copy_options::recursive);
+        };
+        Home home(setup);
+        ASSERT_EQ(layouts::WriteSystemCqm(home.m().disk, layouts::kHandOffFile, HeronBay(home)), 0);
+        platform::DriveMap* c = home.m().disk.Drive('C');
+        c->floppy = true;
+        c->capacity = 1ull << 30;  // below what the host has free
+        uint64_t free = 0;
+        ASSERT_EQ(home.m().disk.FreeSpace('C', free), 0);
+        c->capacity = (1ull << 30) - free + room;  // what is used now, and `room` more
+        home.Run(engine::Links75);
+        const bool reached = ResultWaiting(home.m().disk);
+        c->capacity = 0;
+        c->floppy = false;
+        StartClubhouse(home);
+        ExpectSound(home.home().path(), reached ? 1 : 0, where);
+    }
+}
+
 }  // namespace
