@@ -388,4 +388,23 @@ TEST_F(Installer, RefusesAFloppyDriveAndAMissingImage) {
     EXPECT_FALSE(fs::exists(home_ / "drive_c"));
 }
 
+// The build lists the image; an image changed since (a file cut in the source tree, a picture
+// drawn again) is refused by name before anything is installed.
+TEST_F(Installer, RefusesAnImageThatDiffersFromItsList) {
+    const fs::path image = home_ / "image", pictures = home_ / "pictures";
+    fs::copy(kImage, image, fs::copy_options::recursive);
+    fs::copy(std::string(HM_BINARY_DIR) + "/data", pictures, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(pictures / "hmimage.lst")) << "the build lists the image";
+    std::ofstream(image / "d" / "hb.scr", std::ios::binary) << "cut";
+    hmginstall::InstallOptions options;
+    options.home = (home_ / "home").string();
+    options.imageDir = image.string();
+    options.pictureDir = pictures.string();
+    const hmginstall::InstallResult result = hmginstall::Install(options);
+    EXPECT_EQ(result.outcome, hmginstall::InstallOutcome::Failed);
+    EXPECT_NE(result.message.find("differs from its list"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("hmgolf\\d\\hb.scr"), std::string::npos) << result.message;
+    EXPECT_FALSE(fs::exists(home_ / "home" / "drive_c" / "hmgolf" / "hmimage.lst"));
+}
+
 }  // namespace

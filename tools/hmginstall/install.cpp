@@ -239,6 +239,37 @@ bool ImageListWhole(const fs::path& path) {
            std::string(kListTrailer) + Checksum(std::string_view(text).substr(0, trailer)) + "\n";
 }
 
+// The image's files against the list the build made of them (when there is one): a file that
+// differs, or is missing from the list or from the image, names the first such file.
+bool MatchesBuiltList(const fs::path& path, const std::vector<ImageFile>& files,
+                      std::string& error) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return true;  // an image without a list: nothing to hold it to
+    std::string text;
+    if (!ImageListWhole(path) || !ReadHostFile(path, text)) {
+        error = path.string() + " is damaged: build the installation image again";
+        return false;
+    }
+    if (text != FormatImageList(files)) {
+        std::istringstream lines(text);
+        std::string line;
+        std::getline(lines, line);
+        std::string first = "a file that is not in it";
+        for (const ImageFile& f : files) {
+            const std::string want =
+                f.list + " " + std::to_string(f.bytes.size()) + " " + Checksum(f.bytes);
+            if (!std::getline(lines, line) || line != want) {
+                first = f.list;
+                break;
+            }
+        }
+        error = "the installation image differs from its list " + path.string() + " (" + first +
+                "): build it again";
+        return false;
+    }
+    return true;
+}
+
 // Flushes the folder's entries (the renames) to the disk.
 void SyncFolder(const fs::path& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -313,7 +344,24 @@ InstallResult Fail(InstallResult result, std::string message) {
     return result;
 }
 
+// The image's files: the record files of imageDir and its d folder, and the pictures.
+bool CollectImage(const InstallOptions& options, const fs::path& hmgolf, const fs::path& data,
+                  std::vector<ImageFile>& files, std::string& error) {
+    const fs::path image = options.imageDir;
+    const fs::path pictures = options.pictureDir;
+    return Collect(image, hmgolf, "hmgolf\\", {}, files, error) &&
+           Collect(image / "d", data, "hmgolf\\d\\", {}, files, error) &&
+           (!HasPictures(pictures) ||
+            Collect(pictures, hmgolf, "hmgolf\\", PictureFileNames(), files, error));
+}
+
 }  // namespace
+
+bool WriteImageList(const InstallOptions& options, const std::string& out, std::string& error) {
+    std::vector<ImageFile> files;
+    if (!CollectImage(options, {}, {}, files, error)) return false;
+    return WriteBeside(out, FormatImageList(files), false, nullptr, error);
+}
 
 InstallResult Install(const InstallOptions& options) {
     InstallResult result;
@@ -365,11 +413,9 @@ InstallResult Install(const InstallOptions& options) {
     std::vector<ImageFile> files;
     const fs::path pictures = options.pictureDir;
     const bool havePictures = HasPictures(pictures);
-    if (!Collect(image, hmgolf, "hmgolf\\", {}, files, error) ||
-        !Collect(image / "d", data, "hmgolf\\d\\", {}, files, error) ||
-        (havePictures && !Collect(pictures, hmgolf, "hmgolf\\", PictureFileNames(), files, error))) {
-        return Fail(result, error);
-    }
+    if (!CollectImage(options, hmgolf, data, files, error)) return Fail(result, error);
+
+    if (!MatchesBuiltList(pictures / kImageList, files, error)) return Fail(result, error);
 
     // The installation folder's files written now, lower-cased, for the drive letter in them.
     std::set<std::string> copied;

@@ -40,4 +40,8 @@ struct InstallResult {
 
 InstallResult Install(const InstallOptions& options);
 
+// The list of the image's files (names, sizes, checksums), as the build makes it beside the
+// pictures; an installation from an image that differs from its list is refused.
+bool WriteImageList(const InstallOptions& options, const std::string& out, std::string& error);
+
 }  // namespace hmginstall

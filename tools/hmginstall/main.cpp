@@ -37,6 +37,14 @@ int main(int argc, char** argv) {
             options.driveGiven = true;
         } else if (arg == "--repair") {
             options.repair = true;
+        } else if (arg == "--image-list" && i + 1 < argc) {
+            // The build's step: the list of the image, beside the pictures.
+            std::string error;
+            if (!hmginstall::WriteImageList(options, argv[++i], error)) {
+                std::fprintf(stderr, "hmginstall: %s\n", error.c_str());
+                return 1;
+            }
+            return 0;
         } else if (arg == "--help" || arg == "-h") {
             Usage("lays out a Hollowmere home");
             return 0;
