@@ -246,8 +246,10 @@ TEST(DataSafety, NameGivenAtTheOfferFollowsTheJournal) {
         int failFrom;  // the first change that fails; the journal is change 1
         const char* activeRound;
         int roundNamed;
+        const char* shown;
     };
-    for (const Case& c : {Case{1, "current", 0}, Case{2, "best", -1}}) {
+    for (const Case& c : {Case{1, "current", 0, "Disk full: C:\\hmgolf\\d\\merge.jnl was not written."},
+                          Case{2, "best", -1, "Disk full: C:\\hmgolf\\d\\AnnLee.sts was not written."}}) {
         core_test::Rig rig("Enter \"best\" Enter Enter Enter Enter");
         layouts::RoundResult unnamed = Round();
         unnamed.RoundName = "current";
@@ -263,6 +265,7 @@ TEST(DataSafety, NameGivenAtTheOfferFollowsTheJournal) {
         EXPECT_EQ(s.RoundNamed, c.roundNamed) << c.failFrom;
         EXPECT_EQ(s.StatsMerged, 0) << c.failFrom;
         EXPECT_EQ(rig.Has(kJournal), c.failFrom > 1) << c.failFrom;
+        EXPECT_NE(rig.Screen().find(c.shown), std::string::npos) << rig.Screen();
     }
 }
 
