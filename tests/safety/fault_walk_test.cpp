@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "clubhouse/core/session.h"
@@ -283,35 +284,37 @@ int Step(const Program& p, const std::string& installedHome, int at, bool stop) 
     return faults.changes;
 }
 
-class FaultWalk : public ::testing::TestWithParam<std::string> {};
+// One program, walked as stops or as failures (a test each, so that they run side by side).
+class FaultWalk : public ::testing::TestWithParam<std::tuple<std::string, bool>> {};
 
-TEST_P(FaultWalk, StoppedOrFailedAtEveryChange) {
+TEST_P(FaultWalk, AtEveryChange) {
+    const auto& [name, stop] = GetParam();
     hmtest::TempDir installed(WalkFolder());
     ASSERT_EQ(hmginstall::Install(InstallInto(installed.path())).outcome,
               hmginstall::InstallOutcome::Installed);
     for (const Program& p : Programs()) {
-        if (p.name != GetParam()) continue;
+        if (p.name != name) continue;
         const int changes = Step(p, installed.path(), 0, false);
         ASSERT_GT(changes, 0) << p.name;
         // The installer makes two changes a file: its first and last changes (the folders, the
         // settings and the list of the image) and a sample of the copies between them.
-        std::set<int> points;
         for (int at = 1; at <= changes; ++at) {
-            if (changes < 80 || at <= 6 || at > changes - 6 || at % 97 == 0) points.insert(at);
-        }
-        for (bool stop : {true, false}) {
-            for (int at : points) Step(p, installed.path(), at, stop);
+            if (changes < 80 || at <= 6 || at > changes - 6 || at % 97 == 0) {
+                Step(p, installed.path(), at, stop);
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, FaultWalk,
-                         ::testing::Values("merge", "engine hand-off", "saved round", "install"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase_if(name, [](char c) { return c == ' ' || c == '-'; });
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, FaultWalk,
+    ::testing::Combine(::testing::Values("merge", "engine hand-off", "saved round", "install"),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        std::string name = std::get<0>(info.param);
+        std::erase_if(name, [](char c) { return c == ' ' || c == '-'; });
+        return name + (std::get<1>(info.param) ? "Stopped" : "Failed");
+    });
 
 // The play engine's hand-off on a disk with every level of room from none to what it writes: the
 // player gives up each write that does not fit (Esc), then the clubhouse starts with room. No
