@@ -117,6 +117,7 @@ TEST(SetupScenarios, FilesAfterAWholeSetUp) {
     const fs::path root = fs::path(HM_SOURCE_DIR) / "tests/setup/sequence_scenarios";
     int cases = 0;
     for (const fs::directory_entry& folder : fs::directory_iterator(root)) {
+        if (!folder.is_directory()) continue;
         const std::string name = folder.path().filename().string();
         const hmtest::TempDir shots;
         hmtest::HeadlessMachine home(Installed(Script(folder.path() / "keys.txt", shots.path())));
