@@ -9,15 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "clubhouse/core/hmg75.h"
 #include "shared/layouts/catalog.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/machine_fixture.h"
 #include "tests/support/menus_fixture.h"
-#include "tools/hmginstall/install.h"
 
 namespace {
 
@@ -84,24 +83,6 @@ void CheckTrace(const fs::path& folder, const platform::Trace& trace, const std:
     }
 }
 
-// A home laid out by the installer, the machine in C:\hmgolf as the launcher leaves it.
-hmtest::MachineSetup Installed(const std::string& script) {
-    hmtest::MachineSetup setup = hmtest::BuildTreeSetup("setup-homes", script, "12:00:00");
-    setup.hostSettings = true;
-    setup.startDir = "C:\\hmgolf";
-    setup.prepare = [](const std::string& home) {
-        hmginstall::InstallOptions install;
-        install.home = home;
-        install.imageDir = std::string(HM_SOURCE_DIR) + "/data/hmgolf";
-        install.pictureDir = std::string(HM_BINARY_DIR) + "/data";
-        const hmginstall::InstallResult installed = hmginstall::Install(install);
-        if (installed.outcome != hmginstall::InstallOutcome::Installed) {
-            throw std::runtime_error("hmginstall: " + installed.message);
-        }
-    };
-    return setup;
-}
-
 int Hmg75(platform::Machine& m, const std::vector<std::string>& args) {
     return clubhouse::Hmg75(m, args);
 }
@@ -120,7 +101,7 @@ TEST(SetupScenarios, FilesAfterAWholeSetUp) {
         if (!folder.is_directory()) continue;
         const std::string name = folder.path().filename().string();
         const hmtest::TempDir shots;
-        hmtest::HeadlessMachine home(Installed(Script(folder.path() / "keys.txt", shots.path())));
+        engine_test::InstalledHome home(Script(folder.path() / "keys.txt", shots.path()));
         EXPECT_TRUE(home.Run(Hmg75).scriptEnded) << name;
         CheckShots(folder.path(), shots.path(), name);
         CheckTrace(folder.path(), home.m().trace, name);
