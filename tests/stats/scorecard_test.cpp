@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "clubhouse/stats/scorecard_print.h"
+#include "shared/ui/labels.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/stats_fixture.h"
 
@@ -344,7 +345,8 @@ TEST(ScorecardKeys, TheWordGoesBackAndTheModeStays) {
     EXPECT_EQ(m.screen.mode(), platform::kMode320x200);
 }
 
-// What the printer was sent, as one string.
+// The question goes on the screen that is showing: what was drawn there stays, and so does the
+// mode.
 TEST(PrintScorecard, NoPrintsNothingAnythingElsePrintsTheCard) {
     const std::string card = Joined(clubhouse::ScorecardPrintLines(Complete()));
     struct Case {
@@ -356,9 +358,17 @@ TEST(PrintScorecard, NoPrintsNothingAnythingElsePrintsTheCard) {
         PrinterRig rig(c.keys, 0);
         clubhouse::Session s;
         s.round = Complete();
-        rig.m().screen.SelectMode(platform::kMode320x200);
+        platform::Screen& screen = rig.m().screen;
+        screen.SelectMode(platform::kMode640x350);
+        ui::DrawCells(screen, 12, 5, "Before", 14, 1);
+        ui::DrawCells(screen, 2, 60, "Row two", 11, 4);
         EXPECT_TRUE(RunScreen([&] { clubhouse::PrintScorecard(rig.m(), s); })) << c.keys;
         EXPECT_EQ(rig.sent(), c.printed ? card : "") << c.keys;
+        EXPECT_EQ(screen.mode(), platform::kMode640x350) << c.keys;
+        EXPECT_EQ(Text(rig.m(), 12, 5, 6), "Before") << c.keys;
+        EXPECT_EQ(Colours(rig.m(), 12, 5).foreground, 14) << c.keys;
+        EXPECT_EQ(Colours(rig.m(), 12, 5).background, 1) << c.keys;
+        EXPECT_EQ(Text(rig.m(), 2, 60, 7), "Row two") << c.keys;
         EXPECT_EQ(Text(rig.m(), 2, 1, 40), "Make sure your printer is turned on and ") << c.keys;
         EXPECT_EQ(Text(rig.m(), 3, 1, 40), "If printer is not ready, your computer w") << c.keys;
         EXPECT_EQ(Text(rig.m(), 6, 1, 38), "Are you ready to print your scorecard?") << c.keys;
