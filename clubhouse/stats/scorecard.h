@@ -37,6 +37,8 @@ int HoleCellColour(int strokes, int par);
 std::string ToParText(int value, ToParPlace place);
 // A nine's sum with "###" and the total with "####"; X from 1000 on.
 std::string SumText(int sum, bool total);
+// A tee or pin choice: " L", " M", " S" or " R" for 6-9, else the number text.
+std::string ChoiceText(int choice);
 // The tee and pin texts: "Tee: L" to "Tee: R" for 6-9, else "Tee:" and the number text.
 // On paper the tee's number text follows "Tee: ", one blank more.
 std::string TeeText(int teeChoice, bool paper);
@@ -52,6 +54,9 @@ bool HasRoundNumber(const record::RoundRecord& r);
 int TotalToPar(const record::RoundRecord& r, int player, int v);
 // The last hole a row shows cells for: `StartHole`, at most 18.
 int LastCellHole(const record::RoundRecord& r);
+// A player's strokes over holes from..to (unplayed holes count 0), and the par of those holes.
+int StrokeSum(const record::RoundRecord& r, int player, int from, int to);
+int ParSum(const record::RoundRecord& r, int from, int to);
 
 // The texts of player i's rows (name, hole cells, sums and relative-to-par columns).
 std::vector<CardCell> WideFrontRow(const record::RoundRecord& r, int player);
