@@ -157,7 +157,7 @@ void DrawWide(platform::Machine& m, Session& s) {
     if (r.RoundType == "y") {
         const std::string round = "ROUND #";
         for (int k = 0; k < 7; ++k) Label(m, s.labels, false, 10 + k, 67, 13, 14, round.substr(k, 1));
-        Label(m, s.labels, false, 17, 67, 13, 14, r.RoundNumber);
+        Label(m, s.labels, false, 17, 67, 13, 14, RoundNumberText(r));
     }
 
     for (int i = 1; i <= players; ++i) DrawCells(m, 8 + i, WideFrontRow(r, i));
@@ -279,10 +279,12 @@ int CompletedHole(const record::RoundRecord& r, bool groupFinished) {
     return std::clamp(groupFinished ? r.StartHole : r.StartHole - 1, 1, 18);
 }
 
-bool HasRoundNumber(const record::RoundRecord& r) {
-    return r.RoundType == "y" && r.RoundNumber.size() == 1 && r.RoundNumber[0] >= '1' &&
-           r.RoundNumber[0] <= '9';
+std::string RoundNumberText(const record::RoundRecord& r) {
+    const bool digit = r.RoundNumber.size() == 1 && r.RoundNumber[0] >= '1' && r.RoundNumber[0] <= '9';
+    return digit ? r.RoundNumber : " ";
 }
+
+bool HasRoundNumber(const record::RoundRecord& r) { return r.RoundType == "y" && RoundNumberText(r) != " "; }
 
 int TotalToPar(const record::RoundRecord& r, int player, int v) {
     const int toPar = r.RunningToPar(player, v);

@@ -47,6 +47,8 @@ std::string PinText(int pinChoice);
 // The last hole whose score relative to par the whole group has: `StartHole` when the group has
 // finished it, else the hole before; always a hole of 1-18.
 int CompletedHole(const record::RoundRecord& r, bool groupFinished);
+// `RoundNumber` when it is a digit 1-9, else " " (no round number).
+std::string RoundNumberText(const record::RoundRecord& r);
 // A tournament round with a round number: `RoundType` "y" and `RoundNumber` a digit 1-9.
 bool HasRoundNumber(const record::RoundRecord& r);
 // The player's score relative to par after hole v, with the prior rounds' score for a

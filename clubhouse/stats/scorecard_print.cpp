@@ -67,11 +67,6 @@ void AddCells(Paper& p, const record::RoundRecord& r, int player, int from, int 
     for (int h = from; h <= to; ++h) p.Add(HoleCellText(r.HoleScore(player, h), false));
 }
 
-std::string RoundDigit(const record::RoundRecord& r) {
-    const bool digit = r.RoundNumber.size() == 1 && r.RoundNumber[0] >= '1' && r.RoundNumber[0] <= '9';
-    return digit ? r.RoundNumber : " ";
-}
-
 }  // namespace
 
 std::vector<std::string> ScorecardPrintLines(const record::RoundRecord& r) {
@@ -148,7 +143,7 @@ std::vector<std::string> ScorecardPrintLines(const record::RoundRecord& r) {
     AddPars(p, r, 10, 18);
     p.Add("   " + record::NumberText(backPar) + "   " + record::NumberText(frontPar + backPar) + " ");
     p.PadTo(70);
-    p.Add(RoundDigit(r));
+    p.Add(RoundNumberText(r));
     p.Add("     t");
     p.End();
     p.End();

@@ -290,6 +290,14 @@ TEST(WideCard, TournamentOnHoleEight) {
     for (int row = 10; row <= 17; ++row) round += Text(m, row, 67, 1);
     EXPECT_EQ(bar, "TOURNAMENT");
     EXPECT_EQ(round, "ROUND #2");
+
+    // A round number that is not a digit counts as none: a blank under "ROUND #", nothing at 66.
+    record::RoundRecord lettered = r;
+    lettered.RoundNumber = "A";
+    EXPECT_FALSE(Show(m, lettered));
+    EXPECT_EQ(Text(m, 17, 67, 1), " ");
+    EXPECT_EQ(Text(m, 19, 66, 3), "   ");
+    EXPECT_EQ(Text(m, 19, 72, 3), " -4");
 }
 
 TEST(NarrowCard, CompleteRoundAndTheFrontNine) {
