@@ -300,6 +300,31 @@ TEST(WideCard, TournamentOnHoleEight) {
     EXPECT_EQ(Text(m, 19, 72, 3), " -4");
 }
 
+// Both cards reach their "Next?" whatever the record holds: a name wider than the screen, holes
+// outside 1-18, more than four players, numbers too wide for their fields.
+TEST(ScreenCards, OddInputIsDrawnWithoutAFault) {
+    for (const char* style : {"t", "f"}) {
+        for (int startHole : {25, -1}) {
+            SCOPED_TRACE(std::string(style) + " " + std::to_string(startHole));
+            core_test::Rig rig;
+            platform::Machine& m = rig.m();
+            record::RoundRecord r = Complete();
+            r.ScorecardStyle = style;
+            r.CourseName = std::string(90, 'W');
+            r.StartHole = startHole;
+            r.PlayerCount = 7;
+            r.PlayerName(1) = std::string(30, 'N');
+            r.HoleScore(1, 3) = 32000;
+            r.Yardage(21) = -32000;
+            r.TeeChoice = -12345;
+            r.RoundType = "y";
+            r.RoundNumber = "";
+            EXPECT_FALSE(Show(m, r));
+            EXPECT_EQ(Text(m, 25, 2, 6), " Next?");
+        }
+    }
+}
+
 TEST(NarrowCard, CompleteRoundAndTheFrontNine) {
     core_test::Rig rig;
     platform::Machine& m = rig.m();
