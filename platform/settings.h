@@ -14,6 +14,7 @@ struct Settings {
     std::string printerFile;          // default home/printer.txt
     std::string printerCommand;       // when set (e.g. "lp"), output is piped to it
     int windowScale = 0;              // 0: fit the desktop
+    bool gpuRenderer = false;         // [window] renderer = gpu: drawn through SDL's renderer
 };
 
 // The default home: $HOLLOWMERE_HOME, else $XDG_DATA_HOME/hollowmere, else

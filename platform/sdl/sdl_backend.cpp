@@ -15,6 +15,7 @@
 #include "platform/machine.h"
 #include "platform/png.h"
 #include "platform/screen.h"
+#include "platform/sdl/cpu_scaler.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/speaker_synth.h"
 
@@ -166,6 +167,7 @@ class SdlBackend : public Backend {
   private:
     void Handle(const SDL_Event& event, Keyboard& keyboard);
     void Draw(const Screen& screen);
+    void DrawOnSurface(const Screen& screen, bool full);
     void Screenshot();
     bool OpenAudio();
     static void AudioCallback(void* self, Uint8* stream, int length);
@@ -175,6 +177,8 @@ class SdlBackend : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // the screen at whole multiples of its size
     int frameW_ = 0, frameH_ = 0;
+    sdl::CpuScaler scaler_;            // without a renderer: straight into the window surface
+    SDL_Surface* shadow_ = nullptr;    // a 32-bit frame for a window surface of another depth
     const Screen* lastScreen_ = nullptr;
     uint64_t presentedGeneration_ = 0;
     bool needsFrame_ = true;  // a resize or exposure asks for a frame whatever changed
@@ -194,6 +198,7 @@ class SdlBackend : public Backend {
 SdlBackend::~SdlBackend() {
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (frame_) SDL_DestroyTexture(frame_);
+    if (shadow_) SDL_FreeSurface(shadow_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -204,14 +209,16 @@ bool SdlBackend::Open(std::string& error) {
         error = "no display available: use --headless or set DISPLAY";
         return false;
     }
-    // The window: 4:3 around the 640x350 screen at a whole factor (settings, or what fits).
-    int scale = settings_.windowScale;
-    if (scale <= 0) {
+    // The window: 4:3 around the 640x350 screen at a whole factor that fits the desktop.
+    SDL_Rect usable{0, 0, 1280, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_DisplayMode desktop;
-        scale = 2;
-        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-            scale = std::max(1, static_cast<int>(desktop.h * 0.85) / 350);
-        }
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) usable = {0, 0, desktop.w, desktop.h};
+    }
+    const int scale = sdl::FittingScale(settings_.windowScale, usable.w, usable.h);
+    if (settings_.windowScale > scale) {
+        std::fprintf(stderr, "hollowmere: window scale %d does not fit the desktop; using %d\n",
+                     settings_.windowScale, scale);
     }
     const int height = 350 * scale, width = height * 4 / 3;
     window_ = SDL_CreateWindow("Hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -221,9 +228,15 @@ bool SdlBackend::Open(std::string& error) {
                 SDL_GetError() + ")";
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
+    // The CPU path needs no GL: the frame goes to the window surface (X11 shared memory).
+    if (settings_.gpuRenderer) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return false;
+        }
+    } else if (!SDL_GetWindowSurface(window_)) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
@@ -391,8 +404,52 @@ void SdlBackend::Present(const Screen& screen) {
     lastScreen_ = &screen;
     if (!needsFrame_ && screen.generation() == presentedGeneration_) return;
     presentedGeneration_ = screen.generation();
+    const bool full = needsFrame_;
     needsFrame_ = false;
-    Draw(screen);
+    if (renderer_) {
+        Draw(screen);
+    } else {
+        DrawOnSurface(screen, full);
+    }
+}
+
+// The CPU path: the changed lines scaled into the window surface, and only their rows sent.
+void SdlBackend::DrawOnSurface(const Screen& screen, bool full) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    SDL_Surface* target = surface;
+    if (surface->format->BytesPerPixel != 4) {
+        if (!shadow_ || shadow_->w != surface->w || shadow_->h != surface->h) {
+            if (shadow_) SDL_FreeSurface(shadow_);
+            shadow_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                     SDL_PIXELFORMAT_XRGB8888);
+            if (!shadow_) return;
+            full = true;
+        }
+        target = shadow_;
+    }
+    uint32_t colours[16];
+    for (int a = 0; a < 16; ++a) {
+        const uint32_t rgb = screen.Rgb(a);
+        colours[a] = SDL_MapRGB(target->format, static_cast<Uint8>(rgb >> 16),
+                                static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+    }
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    const auto& bands =
+        scaler_.Draw(screen, colours, static_cast<uint32_t*>(target->pixels), target->pitch / 4,
+                     target->w, target->h, full);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (bands.empty()) return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(bands.size());
+    for (const auto& band : bands) rects.push_back({0, band.top, target->w, band.bottom - band.top});
+    if (target != surface) {
+        for (SDL_Rect& r : rects) {
+            SDL_Rect to = r;
+            SDL_BlitSurface(target, &r, surface, &to);
+        }
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 // The frame: attributes to RGB with a nearest prescale by whole factors to at least the
