@@ -7,6 +7,8 @@
 #include "engine/play_screen.h"
 #include "engine/round_files.h"
 #include "engine/simulation.h"
+#include "shared/layouts/cumstats_dat.h"
+#include "shared/layouts/start_sdt.h"
 
 namespace engine {
 namespace {
@@ -53,21 +55,46 @@ void CheckHoleFiles(platform::Machine& machine, const record::RoundRecord& round
     }
 }
 
+// Writes a file of the hand-off until it is written or the player gives up with Esc. Each
+// failure names the condition and the file and waits for a key, so that room can be made on the
+// disk meanwhile. False when the player gave up.
+template <typename Write>
+bool WriteOrAsk(platform::Machine& machine, const std::string& file, const std::string& lost,
+                Write write) {
+    for (;;) {
+        const int rc = write();
+        if (rc == platform::kOk) return true;
+        DrawMessageScreen(machine.screen,
+                          {std::string(platform::ConditionText(rc)) + ": " + file +
+                               " was not written.",
+                           "", "Make room on the disk, then press a key to write it again.",
+                           "Esc leaves without it: " + lost},
+                          "Any key = write again   Esc = leave without it");
+        if (IsEsc(machine.TakeKey())) return false;
+    }
+}
+
 // Everything a finished or interrupted session leaves, then the clubhouse in its place.
 [[noreturn]] void Leave(platform::Machine& machine, record::RoundRecord& round, bool finishedNow) {
     if (round.ActiveRound.empty() || round.ActiveRound == "teeoff") round.ActiveRound = "current";
     round.HoleFinished = RoundComplete(round) ? -1 : 0;
-    if (WriteSavedRound(machine.disk, round) != platform::kOk) {
+    const std::string saved = SavedRoundFileOf(round);
+    if (!WriteOrAsk(machine, saved, "the holes of this session are lost.",
+                    [&] { return WriteSavedRound(machine.disk, round); })) {
         // Without its saved round a resume request would bring back an older round: the
         // clubhouse starts without one, and the holes of this session are not merged.
-        Refuse(machine,
-               {"The round could not be saved in " + SavedRoundDir(round) + ".", "",
-                "The holes of this session are lost; there may be no room", "left on the disk."});
+        ReturnWithoutResume(machine);
     }
     // The result of a round is left only when its last hole was played in this session, so that
     // leaving a completed round again never merges it twice.
-    if (finishedNow) WriteRoundResult(machine.disk, round);
-    WriteResumeRequest(machine.disk, round);
+    if (finishedNow) {
+        WriteOrAsk(machine, DataDir(round) + std::string(layouts::kRoundResultFile),
+                   "the round will not reach the statistics.",
+                   [&] { return WriteRoundResult(machine.disk, round); });
+    }
+    WriteOrAsk(machine, std::string(layouts::kStartFile),
+               "the clubhouse will not take the round up again.",
+               [&] { return WriteResumeRequest(machine.disk, round); });
     machine.StartProgram("hmg75");
 }
 

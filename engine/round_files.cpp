@@ -48,6 +48,8 @@ std::string SavedRoundDir(const RoundRecord& round) {
     return layouts::SavedRoundPath(Drive(round));
 }
 
+std::string SavedRoundFileOf(const RoundRecord& round) { return SavedRoundPath(round); }
+
 int ReadHandOff(const platform::Disk& disk, RoundRecord& round) {
     if (int rc = layouts::ReadSystemCqm(disk, layouts::kHandOffFile, round); rc != platform::kOk) {
         return rc;

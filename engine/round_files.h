@@ -15,6 +15,8 @@ namespace engine {
 // "C:\hmgolf\d\" and "C:\hmgolf\g\" for InstallDrive "C".
 std::string DataDir(const record::RoundRecord& round);
 std::string SavedRoundDir(const record::RoundRecord& round);
+// The saved round's file under ActiveRound ("C:\hmgolf\g\current.GDT").
+std::string SavedRoundFileOf(const record::RoundRecord& round);
 
 // Reads the hand-off file into the record; a condition when it is missing, does not read whole,
 // or holds a round that cannot be played (no players, a start hole beyond 19, a round name or

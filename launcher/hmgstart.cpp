@@ -10,9 +10,15 @@
 namespace launcher {
 
 int Hmgstart(platform::Machine& m, const std::vector<std::string>&) {
+    // A program before may have left a drawing view; the whole screen is cleared.
+    m.screen.ResetView();
     m.screen.Clear();
     std::string contents;
-    if (m.disk.ReadFile(layouts::kDrivesFile, contents) != 0) return 1;
+    if (m.disk.ReadFile(layouts::kDrivesFile, contents) != 0) {
+        const std::string note = layouts::MissingInstallationNote(m.disk, m.settings.home);
+        if (!note.empty()) throw platform::ProgramExit{1, {}, {}, note};
+        return 1;
+    }
     record::Reader in(contents);
     std::string sourceDrive, installDrive;
     if (in.ReadText(sourceDrive) != 0 || in.ReadText(installDrive) != 0) return 1;

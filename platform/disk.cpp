@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -476,7 +477,17 @@ static int FloppyRoom(const DriveMap& drive, uint64_t oldSize, uint64_t newSize)
     return after > drive.capacity ? kDiskFull : kOk;
 }
 
+int Disk::Fault() {
+    if (!faults_) return kOk;
+    DiskFaults& f = *faults_;
+    ++f.changes;
+    if (f.at <= 0 || f.changes < f.at || (f.changes > f.at && !f.everyAfter)) return kOk;
+    if (f.stop) throw DiskStopped{f.changes};
+    return f.condition;
+}
+
 int Disk::WriteFile(std::string_view path, std::string_view contents) {
+    if (int c = Fault()) return c;
     Resolved r;
     if (int c = Resolve(*this, path, false, r)) return c;
     if (int c = Writable(*r.drive)) return c;
@@ -504,6 +515,7 @@ int Disk::AppendFile(std::string_view path, std::string_view contents) {
 }
 
 int Disk::Delete(std::string_view path) {
+    if (int c = Fault()) return c;
     Resolved r;
     if (int c = Resolve(*this, path, true, r)) return c;
     if (int c = Writable(*r.drive)) return c;
@@ -535,6 +547,45 @@ int Disk::Copy(std::string_view from, std::string_view to) {
     std::string contents;
     if (int c = ReadHostFile(source.Full(), contents)) return c;
     return WriteFile(to, contents);
+}
+
+int Disk::Rename(std::string_view from, std::string_view to) {
+    if (int c = Fault()) return c;
+    Parsed a, b;
+    if (int c = ParseDosPath(*this, from, false, a)) return c;
+    if (int c = ParseDosPath(*this, to, false, b)) return c;
+    if (a.drive != b.drive) return kIllegalFunctionCall;
+    const DriveMap& drive = *Drive(a.drive);
+    Resolved source, target;
+    if (int c = ResolveParts(drive, a.parts, source)) return c;
+    if (int c = Writable(drive)) return c;
+    if (!source.exists || source.root) return kFileNotFound;
+    if (source.isDir) return kPathFileAccessError;
+    if (int c = ResolveParts(drive, b.parts, target)) return c;
+    if (target.root || target.isDir) return kPathFileAccessError;
+    // The same file under another case of its name is a rename onto itself.
+    const bool sameFile = target.exists && target.st.st_ino == source.st.st_ino &&
+                          target.st.st_dev == source.st.st_dev;
+    if (target.exists && !sameFile) return kFileAlreadyExists;
+    const std::string dest = target.dir + "/" + (sameFile ? b.parts.back() : target.name);
+    if (sameFile) {
+        if (rename(source.Full().c_str(), dest.c_str()) != 0) return FromErrno(errno);
+    } else if (renameat2(AT_FDCWD, source.Full().c_str(), AT_FDCWD, dest.c_str(),
+                         RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return kFileAlreadyExists;
+        if (errno != EINVAL && errno != ENOSYS) return FromErrno(errno);
+        // A file system without the no-replace rename: a hard link cannot replace either.
+        if (link(source.Full().c_str(), dest.c_str()) != 0) {
+            return errno == EEXIST ? kFileAlreadyExists : FromErrno(errno);
+        }
+        unlink(source.Full().c_str());
+    }
+    int dirFd = open(target.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+    return kOk;
 }
 
 bool Disk::Exists(std::string_view path) const {
@@ -606,6 +657,7 @@ int Disk::FreeSpace(char drive, uint64_t& bytes) const {
 }
 
 int Disk::MakeDir(std::string_view path) {
+    if (int c = Fault()) return c;
     Resolved r;
     if (int c = Resolve(*this, path, false, r)) return c;
     if (int c = Writable(*r.drive)) return c;
@@ -619,6 +671,7 @@ int Disk::MakeDir(std::string_view path) {
 }
 
 int Disk::RemoveDir(std::string_view path) {
+    if (int c = Fault()) return c;
     Resolved r;
     if (int c = Resolve(*this, path, false, r)) return c;
     if (int c = Writable(*r.drive)) return c;

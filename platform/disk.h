@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/conditions.h"
+
 namespace platform {
 
 // clang-format off
@@ -33,6 +35,22 @@ struct DriveMap {
     FloppyState state = FloppyState::Ready;
 };
 
+// A test's plan of failures for the disk's changes (each write, append, copy, rename, delete,
+// folder made or removed counts as one, from 1). Set only by tests: a disk without a plan
+// counts nothing and never fails on purpose.
+struct DiskFaults {
+    int at = 0;                  // the change that fails; 0: none
+    int condition = kDiskFull;   // what it answers
+    bool stop = false;           // throw DiskStopped instead: the program ends right there
+    bool everyAfter = false;     // every change from `at` on fails, not only that one
+    int changes = 0;             // changes asked for so far
+};
+
+// Thrown at the planned change of a plan that stops: the process ended before that change.
+struct DiskStopped {
+    int change = 0;
+};
+
 class Disk {
 public:
     explicit Disk(std::vector<DriveMap> drives, char currentDrive = 'C');
@@ -44,6 +62,9 @@ public:
     int AppendFile(std::string_view path, std::string_view contents);
     int Delete(std::string_view path);
     int Copy(std::string_view from, std::string_view to);  // in 8192-byte blocks
+    // Renames a file within its drive, atomically; an existing target is kFileAlreadyExists and
+    // is left alone. Another drive is kIllegalFunctionCall; folders are not renamed.
+    int Rename(std::string_view from, std::string_view to);
     bool Exists(std::string_view path) const;              // file or directory, every attribute
 
     // Wildcards with DOS 8.3 rules ("*.gdt" matches A.GDT, not A.GDTX). Every attribute is
@@ -69,7 +90,14 @@ public:
     const DriveMap* Drive(char letter) const;
     DriveMap* Drive(char letter);
 
+    // Tests only: the plan stays the caller's and must outlive its use; nullptr removes it.
+    void SetFaults(DiskFaults* faults) { faults_ = faults; }
+
 private:
+    // The planned failure for the next change, or 0.
+    int Fault();
+
+    DiskFaults* faults_ = nullptr;
     std::vector<DriveMap> drives_;
     char current_;
     std::map<char, std::string> currentDirs_;

@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -70,6 +71,15 @@ bool Machine::Pause(double seconds) {
         if (elapsed >= length) return false;
         backend.WaitKey(keyboard, screen, (start + length) % kMicrosPerDay);
     }
+}
+
+void Machine::Delay(int64_t micros) {
+    if (micros > 0) backend.Spend(micros);
+}
+
+void Machine::TimingSteps(long steps, double factor) {
+    if (steps <= 0 || !(factor > 0)) return;
+    Delay(std::llround(static_cast<double>(steps) * 1000.0 / factor));
 }
 
 void Machine::StartProgram(std::string name, std::vector<std::string> args) {

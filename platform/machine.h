@@ -51,6 +51,12 @@ public:
     Key TakeKey();  // waits as long as it takes for a key, then takes it
     // Pauses for a time; a key ends it early and stays in the buffer. True when a key ended it.
     bool Pause(double seconds);
+    // Lets time pass without looking at the keyboard, as a counting loop does: keys typed
+    // meanwhile stay in the buffer. Virtual in headless runs.
+    void Delay(int64_t micros);
+    // Passes of an empty timing loop calibrated by a clock factor: a pass lasts 1 ms / factor,
+    // so the loop takes the same time at every factor; nothing when steps or factor are <= 0.
+    void TimingSteps(long steps, double factor);
 
     [[noreturn]] void StartProgram(std::string name, std::vector<std::string> args = {});
     [[noreturn]] void EndProgram(int status = 0);

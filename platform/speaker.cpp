@@ -13,6 +13,9 @@ namespace platform {
 // it the bird chirp (PlayTone(2), then seven SweepSpeaker(1, 125, 2, 1)) flips the speaker bit
 // with half-periods from 4 us to 496 us: each sweep falls from far above hearing to about 1 kHz
 // in 0.124 s, chopped by the 19 Hz timer tone, which is heard as a chirp of about 0.9 s.
+// Inside SweepSpeaker a pass costs kEmptyLoopPassMicros / factor: the emulated PC runs at the
+// clock speed the player has declared, whose factor also sets the number of flips, so the chirp
+// lasts about as long at every step of the calibration page.
 
 namespace {
 constexpr int64_t kSpendChunkMicros = 20000;  // empty-loop time is handed on in pieces this big
@@ -102,14 +105,21 @@ void Speaker::SweepSpeaker(int first, int last, int count, double factor) {
     uint8_t v = In(0x61);
     // Halves go to the even neighbour, as every real assigned to an integer does.
     long flips = std::lrint(count * 2 * factor);
+    const double passMicros =
+        factor > 0 ? static_cast<double>(kEmptyLoopPassMicros) / factor : kEmptyLoopPassMicros;
     int64_t start = Now();
     sweeping_ = true;
+    double owed = 0;  // loop time not yet whole microseconds
     int step = first <= last ? 1 : -1;
     for (int i = first; i != last; i += step) {
         for (long k = 0; k < flips; ++k) {
             v ^= 2;
             Out(0x61, v);
-            EmptyLoop(i);
+            owed += std::max(i, 0) * passMicros;  // a loop from 1 to i
+            const auto whole = static_cast<int64_t>(owed);
+            owed -= static_cast<double>(whole);
+            pendingMicros_ += whole;
+            if (pendingMicros_ >= kSpendChunkMicros) SpendPending();
         }
     }
     sweeping_ = false;

@@ -1,6 +1,6 @@
 #!/bin/sh
-# make play: installs a fresh home when there is none, then starts the start menu in the window
-# (the clubhouse, or the picture tool's test card, while the start menu is not built yet).
+# make play: installs a fresh home when there is none, then starts the start menu in the window,
+# in the game folder of the drive the game is installed on.
 set -e
 build="${1:-build}"
 bin="$build/bin"
@@ -11,16 +11,19 @@ elif [ -n "$XDG_DATA_HOME" ]; then
 else
   home="$HOME/.local/share/hollowmere"
 fi
+# The installed drive: the first drive folder of the home that holds hmgolf.
+installed() {
+  for dir in "$home"/drive_*; do
+    if [ -d "$dir/hmgolf" ]; then
+      letter=${dir##*/drive_}
+      printf '%s' "$letter" | tr 'a-z' 'A-Z'
+      return
+    fi
+  done
+}
 # A home that a headless run made has no game in it yet: the installer fills it (it changes
 # nothing in a home that is installed already).
-if [ -x "$bin/hmginstall" ] && { [ ! -d "$home" ] || [ ! -d "$home/drive_c/hmgolf" ]; }; then
+if [ -z "$(installed)" ]; then
   "$bin/hmginstall" --home "$home"
 fi
-programs=$("$bin/hollowmere" --programs 2>/dev/null || true)
-if echo "$programs" | grep -qx gamemenu; then
-  exec "$bin/gamemenu"
-elif echo "$programs" | grep -qx hmg75; then
-  exec "$bin/hmg75"
-else
-  exec "$bin/hmgpic" testcard
-fi
+exec "$bin/gamemenu" --home "$home" --dir "$(installed):\\HMGOLF"

@@ -1,14 +1,18 @@
 #include "clubhouse/core/hmg75.h"
 
 #include "clubhouse/core/error_handler.h"
-#include "clubhouse/core/placeholder_screens.h"
 #include "clubhouse/core/startup_files.h"
+#include "clubhouse/core/startup_repair.h"
 #include "clubhouse/core/tee_off.h"
+#include "clubhouse/menus/course_list.h"
+#include "clubhouse/menus/signpost.h"
+#include "clubhouse/menus/title.h"
 #include "clubhouse/setup/setup_sequence.h"
 #include "clubhouse/stats/saved_rounds.h"
 #include "clubhouse/stats/startup_update.h"
 #include "shared/ui/toolkit.h"
 #include "platform/machine.h"
+#include "shared/layouts/drives_drv.h"
 
 namespace clubhouse {
 
@@ -49,14 +53,25 @@ int ClearMode(int mode) {
                : platform::kMode320x200;
 }
 
+// True when no course has been set up in this run nor loaded with a round: Tee Off then shows
+// the course list rather than handing nothing to the play engine.
+bool NoCourseSetUp(const record::RoundRecord& r) {
+    return r.CourseName == "sp" || r.CourseName.find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace
+
 State RunState(platform::Machine& m, Session& s, State state) {
     switch (state) {
         case State::Title:
-            PlaceholderTitle(m, s);
+            ShowTitle(m, s);
             return State::CourseList;
         case State::CourseList:
             MenuScreen(m, s, true);
-            PlaceholderCourseList(m, s);
+            ShowCourseList(m, s);
+            // A set-up from the course list is always a new one: the -3 that backing out of
+            // the first page left would otherwise open the next set-up at its last page.
+            s.StateWord = 0;
             return State::SetUp;
         case State::SetUp:
             if (s.round.CourseName == "sp") return State::Signpost;
@@ -73,13 +88,15 @@ State RunState(platform::Machine& m, Session& s, State state) {
             return State::Signpost;
         case State::Signpost:
             MenuScreen(m, s, false);
-            PlaceholderSignpost(m, s);
+            ShowSignpost(m, s);
             return AfterSignpost(m, s);
         case State::TeeOff:
             TeeOff(m, s);
     }
     return State::Signpost;
 }
+
+namespace {
 
 // The state a state leads to when a condition the handler let pass cut it short.
 State Successor(State state) {
@@ -114,15 +131,14 @@ State AfterSignpost(platform::Machine& m, Session& s) {
     if (word == "c" || word == "C") return State::CourseList;
     if (word == "t" || word == "T" || word == "1") {
         if (s.round.ActiveRound != "teeoff") LoadRound(m, s, "teeoff");
-        return State::TeeOff;
     }
     // Resume and any other word: the round the Signpost loaded goes on.
-    return State::TeeOff;
+    return NoCourseSetUp(s.round) ? State::CourseList : State::TeeOff;
 }
 
 State StartUp(platform::Machine& m, Session& s) {
     s.random.Seed(SeedFromSeconds(m.clock.Seconds()));
-    Check(m, ReadInstallSettings(m, s));
+    Check(m, ReportInstallSettings(m, ReadInstallSettings(m, s)));
     DealWithLockKeys(m, s);
 
     s.round.ScorecardStyle = "t";
@@ -177,6 +193,12 @@ int Hmg75(platform::Machine& m, const std::vector<std::string>&) {
     State first = State::Title;
     try {
         first = StartUp(m, s);
+    } catch (platform::ProgramExit& exit) {
+        // With nothing installed the clubhouse ends as it always has; the host says why.
+        if (exit.next.empty() && exit.message.empty()) {
+            exit.message = layouts::MissingInstallationNote(m.disk, m.settings.home);
+        }
+        throw;
     } catch (const platform::DosError& e) {
         // A condition thrown by a device during start-up (a cursor off the screen): the
         // handler acts on it and the program goes on with the title.

@@ -21,7 +21,11 @@ State StartUp(platform::Machine& m, Session& s);
 // The loop of the five states, from `first`. Returns only by unwinding.
 [[noreturn]] void RunDispatcher(platform::Machine& m, Session& s, State first);
 
+// Runs one state; returns the state that follows it.
+State RunState(platform::Machine& m, Session& s, State state);
+
 // What follows the Signpost for the word it returned (loads "teeoff" where the word asks).
+// A word that would tee off with no course set up leads to the course list.
 State AfterSignpost(platform::Machine& m, Session& s);
 
 }  // namespace clubhouse

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clubhouse/core/course_table.h"
+#include "clubhouse/core/startup_repair.h"
 #include "clubhouse/stats/file_lists.h"
 #include "clubhouse/stats/round_name.h"
 #include "shared/layouts/round_names.h"
@@ -59,8 +60,11 @@ void Load(platform::Machine& m, record::RoundRecord& round, bool pick) {
 void Write(platform::Machine& m, record::RoundRecord& round) {
     std::optional<record::Int> startHole;
     if (round.HoleFinished != 0) startHole = 19;  // the record keeps 18
-    layouts::WriteSavedRound(m.disk, layouts::SavedRoundFile(round.InstallDrive, round.ActiveRound),
-                             round, startHole);
+    const std::string file = layouts::SavedRoundFile(round.InstallDrive, round.ActiveRound);
+    if (const int rc = layouts::WriteSavedRound(m.disk, file, round, startHole); rc != 0) {
+        ReportWriteFailure(m, rc, file,
+                           {"A round saved before under this name is kept as it was."});
+    }
 }
 
 void AskAndSave(platform::Machine& m, record::RoundRecord& round) {

@@ -1,9 +1,14 @@
 #include "clubhouse/stats/startup_update.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <vector>
 #include <string>
 
+#include "clubhouse/core/startup_repair.h"
 #include "clubhouse/stats/best_rounds_merge.h"
+#include "clubhouse/stats/merge_journal.h"
 #include "clubhouse/stats/round_name.h"
 #include "shared/ui/prompts.h"
 #include "shared/ui/toolkit.h"
@@ -43,13 +48,29 @@ bool Unnamed(const std::string& round) { return round.empty() || round == "curre
 
 // One best-rounds list, read before anything is written so that the naming offers come first.
 struct BestRoundsFile {
-    std::string path;
+    std::string name;  // in the data directory
     layouts::BestRoundsList list;
 };
 
-BestRoundsFile ReadList(platform::Machine& m, std::string path) {
-    BestRoundsFile f{std::move(path), {}};
-    layouts::ReadBestRounds(m.disk, f.path, f.list);  // missing: fifteen empty slots
+// The name of a file in the data directory from its full DOS path.
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+// A list that does not read whole is kept aside and the round goes into an empty one.
+BestRoundsFile ReadList(platform::Machine& m, const std::string& data, std::string name) {
+    BestRoundsFile f{std::move(name), {}};
+    const std::string path = data + f.name;
+    const int rc = layouts::ReadBestRounds(m.disk, path, f.list);  // missing: fifteen empty slots
+    if (rc != platform::kOk && rc != platform::kFileNotFound) {
+        KeepDamagedFile(m, path);
+        f.list = {};
+    }
     return f;
 }
 
@@ -62,15 +83,44 @@ void OfferForList(platform::Machine& m, Session& s, const layouts::RoundResult& 
     }
 }
 
-void EnterQualifyingPlayers(platform::Machine& m, const Session& s, const layouts::RoundResult& r,
-                            BestRoundsFile& f) {
+void EnterQualifyingPlayers(const Session& s, const layouts::RoundResult& r, BestRoundsFile& f) {
     for (int p = 1; p <= Players(r); ++p) {
         if (AddedDuringRound(r, p) || !QualifiesForBestRounds(f.list, r.RunningToPar18(p))) {
             continue;
         }
         EnterBestRound(f.list, BestEntryFor(r, p, s.round.ActiveRound));
     }
-    layouts::WriteBestRounds(m.disk, f.path, f.list);
+}
+
+// Each player's statistics with the round added; players who share a file add up in it.
+struct PlayerFile {
+    std::string name;
+    layouts::PlayerStats stats;
+};
+
+std::vector<PlayerFile> AddToPlayers(platform::Machine& m, const Session& s,
+                                     const layouts::RoundResult& r) {
+    std::vector<PlayerFile> files;
+    for (int p = 1; p <= Players(r); ++p) {
+        if (AddedDuringRound(r, p)) continue;
+        const std::string path = layouts::PlayerStsPath(s.round.InstallDrive, r.PlayerName(p));
+        const std::string name = NameOf(path);
+        auto it = std::find_if(files.begin(), files.end(),
+                               [&](const PlayerFile& f) { return SameName(f.name, name); });
+        if (it == files.end()) {
+            PlayerFile f{name, {}};
+            const int rc = layouts::ReadPlayerSts(m.disk, path, f.stats);  // missing: zeros
+            if (rc != platform::kOk && rc != platform::kFileNotFound) {
+                // Items a cut file lacks would read as 0 and be written back for good.
+                KeepDamagedFile(m, path);
+                f.stats = {};
+            }
+            files.push_back(std::move(f));
+            it = files.end() - 1;
+        }
+        AddRoundToStats(r, p, it->stats);
+    }
+    return files;
 }
 
 }  // namespace
@@ -155,51 +205,60 @@ bool OfferToNameRound(platform::Machine& m, Session& s) {
 
 void UpdateCumulativeStats(platform::Machine& m, Session& s) {
     const std::string data = layouts::DataPath(s.round.InstallDrive);
+    s.round.ActiveRound = "current";
+    if (!CheckDataFolder(m, data)) return;
+    // A merge that a stopped run left half done is finished before anything reads its files;
+    // while it cannot be, nothing more is merged.
+    if (ReplayMergeJournal(m, data) == JournalOutcome::Failed) return;
+
     const std::string resultFile = data + std::string(layouts::kRoundResultFile);
     layouts::RoundResult result;
     const int rc = layouts::ReadCumstats(m.disk, resultFile, result);
-    if (rc == platform::kFileNotFound) {
-        s.round.ActiveRound = "current";
-        return;  // nothing to merge
+    if (rc == platform::kFileNotFound) return;  // nothing to merge
+    if (rc != platform::kOk) {
+        // A round read only in part would corrupt the statistics, and emptying the file would
+        // lose its only copy: it is kept aside whole.
+        KeepDamagedFile(m, resultFile);
+        return;
     }
-    // A damaged file merges nothing: a round read only in part would corrupt the statistics.
-    const bool whole = rc == 0;
-    if (whole) {
-        s.round.ActiveRound = result.RoundName;
-        FillRoundTables(result, s.round);
-    } else {
-        result.PlayerCount = 0;
-    }
+    s.round.ActiveRound = result.RoundName;
+    FillRoundTables(result, s.round);
+    const std::string playedAs = s.round.ActiveRound;
 
-    if (whole && RoundCounts(result)) {
+    std::vector<JournalEntry> entries;
+    const bool counts = RoundCounts(result);
+    if (counts) {
         // Every question is asked before the first file is written: a run that ends during
         // the naming offer leaves the statistics and cumstats.dat as they were, so the round
         // is merged exactly once at the next start.
-        BestRoundsFile all = ReadList(m, data + std::string(layouts::kAllCoursesBestRounds));
-        BestRoundsFile course =
-            ReadList(m, data + layouts::CourseBestRoundsName(result.CourseName));
+        BestRoundsFile all = ReadList(m, data, std::string(layouts::kAllCoursesBestRounds));
+        BestRoundsFile course = ReadList(m, data, layouts::CourseBestRoundsName(result.CourseName));
         bool declined = false;
         OfferForList(m, s, result, all, declined);
         OfferForList(m, s, result, course, declined);
 
-        s.StatsMerged = -1;
-        for (int p = 1; p <= Players(result); ++p) {
-            if (AddedDuringRound(result, p)) continue;
-            const std::string file =
-                layouts::PlayerStsPath(s.round.InstallDrive, result.PlayerName(p));
-            layouts::PlayerStats stats;
-            layouts::ReadPlayerSts(m.disk, file, stats);  // missing: eighteen zeros
-            AddRoundToStats(result, p, stats);
-            layouts::WritePlayerSts(m.disk, file, stats);
+        for (PlayerFile& f : AddToPlayers(m, s, result)) {
+            entries.push_back(EntryFor(m, data, f.name, layouts::FormatPlayerSts(f.stats)));
         }
-        EnterQualifyingPlayers(m, s, result, all);
-        EnterQualifyingPlayers(m, s, result, course);
+        for (BestRoundsFile* f : {&all, &course}) {
+            EnterQualifyingPlayers(s, result, *f);
+            entries.push_back(EntryFor(m, data, f->name, layouts::FormatBestRounds(f->list)));
+        }
     }
 
     if (result.PlayerCount == 0) s.round.ActiveRound = "current";
     result.RoundName = s.round.ActiveRound;
-    // The emptied form keeps the same round from being merged twice.
-    layouts::WriteEmptiedCumstats(m.disk, resultFile, result);
+    // The emptied form keeps the same round from being merged twice; it is put in place last.
+    entries.push_back(EntryFor(m, data, NameOf(resultFile), layouts::FormatEmptiedCumstats(result)));
+    // Files that already hold what they would get are left alone (an emptied file at each start).
+    std::erase_if(entries, [](const JournalEntry& e) { return e.before == Fingerprint(e.contents); });
+    if (!entries.empty() && !CommitMerge(m, data, entries)) {
+        // The round stays for the next start, under the name it came with.
+        s.round.ActiveRound = playedAs;
+        s.RoundNamed = 0;
+        return;
+    }
+    if (counts) s.StatsMerged = -1;
 }
 
 }  // namespace clubhouse

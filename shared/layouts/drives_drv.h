@@ -19,4 +19,10 @@ int ReadDrivesDrv(const platform::Disk& disk, std::string_view dosPath, record::
 int WriteDrivesDrv(platform::Disk& disk, std::string_view dosPath,
                    const record::InstallSettings& s);
 
+// What a program that found no drives.drv tells the player on the host's standard error when
+// the current drive has no \HMGOLF, or no \HMGOLF\DRIVES.DRV: what is missing and how to mend
+// it. Empty when the installation is whole (the file is only missing where the program was
+// started).
+std::string MissingInstallationNote(const platform::Disk& disk, std::string_view home);
+
 }  // namespace layouts

@@ -127,4 +127,18 @@ void WriteQuoted(std::string& out, std::string_view text) {
 
 void EndLine(std::string& out) { out.append("\r\n"); }
 
+std::string NumberText(int value) {
+    std::string out;
+    WriteInt(out, value);
+    out.pop_back();
+    return out;
+}
+
+std::string NumberText(float value) {
+    std::string out;
+    WriteReal(out, value);
+    out.pop_back();
+    return out;
+}
+
 }  // namespace record

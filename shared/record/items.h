@@ -27,4 +27,10 @@ void WriteText(std::string& out, std::string_view text);  // unchanged
 void WriteQuoted(std::string& out, std::string_view text);
 void EndLine(std::string& out);  // CR LF
 
+// The number texts of screens and printouts: an item without its trailing blank, that is the
+// sign position (blank or "-") and the digits. NumberText(4) is " 4", NumberText(-12) "-12",
+// NumberText(.5f) " .5".
+std::string NumberText(int value);
+std::string NumberText(float value);
+
 }  // namespace record

@@ -163,7 +163,20 @@ void Reader::AfterNumber() {
     }
 }
 
+bool Reader::EmptyNumberField() {
+    SkipBlanks();
+    if (!AtLineEnd()) return false;
+    TakeLineEnd();
+    ++item_;
+    return true;
+}
+
 int Reader::ReadInt(int16_t& target) {
+    if (AtEnd()) return platform::kInputPastEnd;
+    if (EmptyNumberField()) {
+        target = 0;
+        return 0;
+    }
     if (!SkipToField()) return platform::kInputPastEnd;
     const std::string_view token = NumberToken();
     AfterNumber();
@@ -181,6 +194,11 @@ int Reader::ReadInt(int16_t& target) {
 }
 
 int Reader::ReadReal(float& target) {
+    if (AtEnd()) return platform::kInputPastEnd;
+    if (EmptyNumberField()) {
+        target = 0;
+        return 0;
+    }
     if (!SkipToField()) return platform::kInputPastEnd;
     const std::string_view token = NumberToken();
     AfterNumber();

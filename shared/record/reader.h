@@ -7,8 +7,8 @@
 // line end); after it blanks are skipped, then a comma is consumed or a line end ends the field
 // and the line. An unquoted text runs to a comma or the line end, which is consumed. A number
 // runs to a blank, comma or line end; the blanks and one comma (or the line end) that follow are
-// consumed; line ends before a number are skipped, so numbers are read across lines. A text that
-// meets a line end where it should begin is empty and the reading goes on with the next line.
+// consumed, so numbers are read across lines. A number or a text that meets a line end where it
+// should begin (an empty line) is 0 or empty, and the reading goes on with the next line.
 // A number field whose text is not a number reads as 0; a strict reader (the inspector's) reports
 // it as 13 "Type mismatch" instead and keeps the target. An empty field (two commas) is 0 either
 // way. CR LF, a lone CR and a lone LF all end a line; Ctrl+Z (1Ah) ends the file. A field keeps at
@@ -60,7 +60,8 @@ class Reader {
     void SkipBlanks();
     bool AtLineEnd() const;
     void TakeLineEnd();
-    bool SkipToField();  // blanks and line ends before a number; false at end of file
+    bool SkipToField();       // blanks and line ends before an item; false at end of file
+    bool EmptyNumberField();  // a line end where a number should begin: taken, true
     std::string_view NumberToken();
     void AfterNumber();
 

@@ -77,11 +77,13 @@ std::string NumberField(const Field& f, double value) {
     const bool negative = body[0] == '-';
     if (negative) body.erase(0, 1);
     if (f.digits == 0 && body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
-    if (negative && !f.plus) body.insert(body.begin(), '-');
-    const std::size_t width = static_cast<std::size_t>(f.digits) +
+    if (f.plus)
+        body.insert(body.begin(), negative ? '-' : '+');
+    else if (negative)
+        body.insert(body.begin(), '-');
+    const std::size_t width = (f.plus ? 1 : 0) + static_cast<std::size_t>(f.digits) +
                               (f.point ? 1 + static_cast<std::size_t>(f.decimals) : 0);
     std::string out;
-    if (f.plus) out.push_back(negative ? '-' : '+');
     if (body.size() > width) {
         out.insert(out.begin(), '%');
         out += body;

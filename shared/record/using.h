@@ -1,7 +1,8 @@
 #pragma once
 // Formatted fields for screen and printer: a template turns one value into text of a fixed width.
 //   "#" digit position, right-aligned, blanks on the left; a negative number takes one for "-"
-//   "+" at the start of a number field: "+" or "-" in that very position, no digit position
+//   "+" at the start of a number field: the sign, "+" or "-", directly before the digits, the
+//       padding in front of it ("+##": 3 " +3", -12 "-12"); it adds one position to the field
 //   "." decimal point; the decimals are rounded half away from zero
 //   "\  \" text as wide as the backslashes and the blanks between; cut or padded with blanks
 //   "!" the first character of the text; "&" the whole text

@@ -6,8 +6,16 @@ namespace ui {
 namespace {
 
 constexpr int64_t kMinuteMicros = 60'000'000;
-// The time of day starts again at midnight: the last wait of a day ends just before it.
-constexpr int64_t kLastMicroOfDay = 86'400'000'000 - 1;
+constexpr int64_t kMicrosPerDay = 86'400'000'000;
+
+// When the clock next needs a look: the start of the next minute. The time of day starts again
+// at midnight, so the last minute of a day waits until just before midnight and then for 0:00
+// itself (a deadline earlier in the day than now lies after midnight).
+int64_t NextMinute(int64_t now) {
+    const int64_t next = (now / kMinuteMicros + 1) * kMinuteMicros;
+    if (next < kMicrosPerDay) return next;
+    return now < kMicrosPerDay - 1 ? kMicrosPerDay - 1 : 0;
+}
 
 // The word of a key, or none when the menus refuse it.
 std::optional<std::string> KeyWord(const platform::Key& key) {
@@ -64,10 +72,7 @@ std::string ReadKey(platform::Machine& m, double& clockMode, ClockHands& hands) 
         if (!key) {
             // Sleep until a key arrives, or until the next minute when a clock shows.
             int64_t deadline = platform::kNoDeadline;
-            if (clockShown) {
-                deadline = (m.clock.Micros() / kMinuteMicros + 1) * kMinuteMicros;
-                if (deadline > kLastMicroOfDay) deadline = kLastMicroOfDay;
-            }
+            if (clockShown) deadline = NextMinute(m.clock.Micros());
             m.WaitKey(deadline);
             continue;
         }

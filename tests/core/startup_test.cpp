@@ -96,8 +96,8 @@ TEST(StartUp, MissingStartFileEndsWithNoFilesOnRecord) {
 }
 
 TEST(Dispatcher, CourseSetUpAndTeeOffHandTheRoundToThePlayEngine) {
-    // Title (a key), course list (Enter on the only course), Signpost (t).
-    core_test::Rig rig("Space Enter t");
+    // Title (a key), course list (Enter on the only course), set-up page 1 (F10), Signpost (t).
+    core_test::Rig rig("Space Enter F10 t");
     rig.Install();
     InstallCourse(rig);
 

@@ -186,22 +186,19 @@ TEST(StartUpUpdate, PlayerAddedDuringTheRoundIsLeftOutAndANamedRoundNotOffered) 
     EXPECT_EQ(all(1).BestRound, "Monday");
 }
 
-TEST(StartUpUpdate, RoundNotBegunOnHoleOneOrDamagedFileIsNotMergedButEmptied) {
+TEST(StartUpUpdate, RoundNotBegunOnHoleOneIsNotMergedButEmptied) {
     auto late = TwoPlayerRound(-1, 2);
     late.RoundStats(1, 18) = 10;
     const std::string lateFile = layouts::FormatCumstats(late);
-    for (const std::string& contents : {lateFile, std::string(" 2  1 x\r\n\"Ann\"")}) {
-        core_test::Rig rig;
-        rig.Put(kResult, contents);
-        clubhouse::Session s = DriveC();
-        clubhouse::UpdateCumulativeStats(rig.m(), s);
-        EXPECT_EQ(s.StatsMerged, 0);
-        EXPECT_EQ(s.round.ActiveRound, "current");
-        EXPECT_FALSE(rig.Has(layouts::PlayerStsPath("C", "Ann Lee")));
-        EXPECT_FALSE(rig.Has(kAllList));
-        EXPECT_NE(rig.Get(kResult), contents);
-        EXPECT_EQ(Emptied(rig).PlayerCount, 0);
-    }
+    core_test::Rig rig;
+    rig.Put(kResult, lateFile);
+    clubhouse::Session s = DriveC();
+    clubhouse::UpdateCumulativeStats(rig.m(), s);
+    EXPECT_EQ(s.StatsMerged, 0);
+    EXPECT_FALSE(rig.Has(layouts::PlayerStsPath("C", "Ann Lee")));
+    EXPECT_FALSE(rig.Has(kAllList));
+    EXPECT_NE(rig.Get(kResult), lateFile);
+    EXPECT_EQ(Emptied(rig).PlayerCount, 0);
 }
 
 }  // namespace

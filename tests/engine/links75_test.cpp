@@ -270,11 +270,13 @@ TEST(Links75, FullRoundLeavesItsResultUnderTheRoundsName) {
 // When the saved round cannot be written the player is told, and the clubhouse gets no resume
 // request (it would bring back an older round) and no result.
 TEST(Links75, SavedRoundThatCannotBeWrittenIsReported) {
-    InstalledHome home("F Esc Enter");
+    // Enter tries the write again; Esc gives up.
+    InstalledHome home("F Esc Enter Esc");
     HandOver(home, HeronBayRound(home, 1));
     std::filesystem::remove_all(home.home().path() + "/drive_c/hmgolf/g");
     engine_test::Outcome out = home.Run(Links75);
-    EXPECT_TRUE(ScreenHas(home, "The round could not be saved")) << home.Screen();
+    EXPECT_TRUE(ScreenHas(home, "Path not found: C:\\hmgolf\\g\\current.GDT was not written."))
+        << home.Screen();
     ASSERT_TRUE(out.exited);
     EXPECT_EQ(out.next, "hmg75");
     EXPECT_EQ(StartRequest(home).ResumePending, 0);

@@ -55,7 +55,7 @@ TEST_F(Hmgrec, ItemAndUsingWriteExactlyTheField) {
         {"item text 'Smith, \"J\"'", "\"Smith, 'J'\""},
         {"using '##.#' 99.96", "%100.0"},
         {"using '\\  \\' Tournament", "Tour"},
-        {"using '+##' 3", "+ 3"},
+        {"using '+##' 3", " +3"},
     };
     for (auto [args, bytes] : cases) {
         const Result r = RunTool(args);

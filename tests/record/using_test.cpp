@@ -55,13 +55,20 @@ TEST(Using, LongTemplatesAndLargeValuesKeepTheirDigits) {
     EXPECT_EQ(Using("##.#", 9999999.5f), "%10000000.0");  // the float is 1E+07 at 7 digits
 }
 
-// Kept as the rule says: the "+" sign stands in the template's own position, ahead of the
-// blanks that pad the digits.
-TEST(Using, PlusTemplateSignStandsInItsPosition) {
-    EXPECT_EQ(Using("+##", 3), "+ 3");
-    EXPECT_EQ(Using("+##", -12), "-12");
-    EXPECT_EQ(Using("+##", 0), "+ 0");
-    EXPECT_EQ(Using("+##", 123), "%+123");
+// The sign goes directly before the digits and the blanks in front of it, as the scorecard's
+// relative-to-par column shows it; the "+" itself adds one position to the field.
+TEST(Using, PlusTemplateSignStandsBeforeTheDigits) {
+    struct Case {
+        const char* tmpl;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"+##", 3, " +3"},    {"+##", 0, " +0"},       {"+##", -2, " -2"}, {"+##", -12, "-12"},
+        {"+##", 123, "%+123"}, {"+#", 3, "+3"},        {"+#", -2, "-2"},   {"+##.#", 2.5, " +2.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Using(c.tmpl, c.value), c.shown) << c.tmpl << " " << c.value;
 }
 
 TEST(Using, TextTemplates) {

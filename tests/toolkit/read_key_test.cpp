@@ -89,6 +89,21 @@ TEST(ReadKey, WaitsWakeForEveryMinute) {
     EXPECT_EQ(rig.Text(25, 70, 9), "  9:07 AM");
 }
 
+TEST(ReadKey, TheDigitalTimeGoesOnPastMidnight) {
+    // The wait for the next minute turns at midnight instead of stopping just before it.
+    Rig rig("wait:5 a wait:100 b", "23:59:30");
+    double mode = ui::kClockDigital;
+    EXPECT_EQ(ui::ReadKey(rig.m(), mode), "a");
+    EXPECT_EQ(ui::ReadKey(rig.m(), mode), "b");
+    EXPECT_EQ(rig.Text(25, 70, 9), " 12:01 AM");
+    EXPECT_EQ(rig.m().clock.TimeText(), "00:01:15");
+
+    Rig analogue("wait:45 c", "23:59:30");
+    mode = ui::kClockDrawNow;
+    EXPECT_EQ(ui::ReadKey(analogue.m(), mode), "c");
+    EXPECT_EQ(analogue.m().screen.Point(313, 35), 15) << "both hands up at 0:00";
+}
+
 // The clock's window -1..1 over x 305-321, y 33-45: the centre is pixel (313, 39).
 TEST(AnalogueClock, HandsAtTwelveAndThree) {
     Rig twelve("a", "12:00:00");

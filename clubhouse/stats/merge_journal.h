@@ -1,0 +1,53 @@
+#pragma once
+// The merge journal: every file the start-up merge rewrites, with its new contents and a mark of
+// what it held before, in one file of the data directory written before any of them. Put in
+// place file by file and removed last, it makes the merge all or nothing: a run stopped half way
+// is finished by the next start, and a journal that did not reach the disk whole is dropped
+// (the round is then still in cumstats.dat and is merged then).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Machine;
+}
+
+namespace clubhouse {
+
+// 8.3, and of no kind the game lists.
+inline constexpr std::string_view kMergeJournal = "merge.jnl";
+
+struct JournalEntry {
+    std::string name;      // a plain 8.3 name in the data directory
+    std::string before;    // Fingerprint of what the file held before the merge; "-" missing
+    std::string contents;  // what it holds after
+};
+
+// A 64-bit FNV-1a hash of the bytes, 16 hex digits.
+std::string Fingerprint(std::string_view bytes);
+
+std::string FormatJournal(const std::vector<JournalEntry>& entries);
+// False for a journal that is cut, damaged or names a file outside the data directory.
+bool ParseJournal(std::string_view text, std::vector<JournalEntry>& entries);
+
+enum class JournalOutcome {
+    None,       // no journal
+    Applied,    // every file in place, the journal removed
+    Discarded,  // incomplete, damaged or overtaken by later changes: removed, nothing written
+    Failed      // a file could not be written: said on the screen, the journal kept
+};
+
+// The journal of the data directory (e.g. "C:\hmgolf\d\"), put in place if it is whole and every
+// file still holds what it held before the merge or after it.
+JournalOutcome ReplayMergeJournal(platform::Machine& m, const std::string& dataDir);
+
+// Writes the journal, then each file, then removes the journal. A write that fails is named on
+// the screen (the round then stays where the next start finds it) and the answer is false.
+bool CommitMerge(platform::Machine& m, const std::string& dataDir,
+                 const std::vector<JournalEntry>& entries);
+
+// The entry of a file in the data directory that gets `contents`, marked with what it holds now.
+JournalEntry EntryFor(const platform::Machine& m, const std::string& dataDir, std::string name,
+                      std::string contents);
+
+}  // namespace clubhouse

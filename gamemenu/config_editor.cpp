@@ -1,0 +1,309 @@
+#include "gamemenu/config_editor.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamemenu/help_pages.h"
+#include "gamemenu/line_toggle.h"
+
+namespace gamemenu {
+namespace {
+
+constexpr int kFieldRow = 15;
+constexpr int kFieldColumn = 35;
+constexpr std::size_t kFieldLength = 12;
+constexpr int kFieldColour = 15;
+constexpr int kFieldBackground = 0;
+
+struct StartUpFile {
+    std::string_view name;  // as the pages name it
+    std::string_view path;
+    std::string_view work;
+};
+
+constexpr std::array<StartUpFile, 2> kStartUpFiles = {{
+    {"CONFIG.SYS", "C:\\CONFIG.SYS", "C:\\CONFIG.FSI"},
+    {"AUTOEXEC.BAT", "C:\\AUTOEXEC.BAT", "C:\\AUTOEXEC.FSI"},
+}};
+
+void Check(int rc) {
+    if (rc != 0) throw platform::DosError(rc);
+}
+
+void DrawEditor(platform::Machine& m, MenuRun& run, int mode) {
+    ClearMenuPanel(m);
+    SayCentred(m, run, 4, "- CONFIG/AUTOEXEC FILE EDITOR -", kHeadingColour);
+    Say(m, run, 6, 35, "Help =   .");
+    Say(m, run, 6, 42, "F1", kHeadingColour);
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kKeys = {{
+        {"Alt+C", "= Display CONFIG.SYS & AUTOEXEC.BAT files"},
+        {"Alt+R", "= Reboot  & incorporate changes"},
+        {"Esc", "= Return to previous menu"},
+    }};
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        const int row = 8 + static_cast<int>(i);
+        Say(m, run, row, 15, kKeys[i].first, kHeadingColour);
+        Say(m, run, row, 21, kKeys[i].second);
+    }
+    Say(m, run, 12, 15,
+        mode == kDiskCacheMode ? "Recommendation: Disable disk cache TSR file. See help."
+                               : "Recommendation: Disable selected TSR files. See help.");
+    Say(m, run, 14, 20, "Enter the TSR file that you would like to");
+    Say(m, run, 15, 20, "disable/enable:");
+    for (std::size_t i = 0; i < kFieldLength; ++i) {
+        m.screen.DrawGlyph(kFieldRow, kFieldColumn + static_cast<int>(i), ' ', kFieldColour,
+                           kFieldBackground);
+    }
+}
+
+// A line of a file as the pages show it: no line end, tabs as blanks.
+std::string Shown(std::string_view line, std::size_t width) {
+    line = WithoutLineEnd(line);
+    std::string shown;
+    for (const char c : line) {
+        if (c == '\t') {
+            do shown += ' ';
+            while (shown.size() % 8 != 0);
+        } else {
+            shown += c;
+        }
+        if (shown.size() >= width) break;
+    }
+    return shown;
+}
+
+// One row a line, cut at 52 characters; of more than three, the first two, how many more, and
+// the last.
+std::vector<std::string> Listed(const std::vector<std::string_view>& lines) {
+    auto cut = [](std::string_view line) {
+        std::string shown = Shown(line, 53);
+        if (shown.size() > 52) shown = shown.substr(0, 52) + "...";
+        return shown;
+    };
+    std::vector<std::string> rows;
+    if (lines.size() <= 3) {
+        for (const std::string_view line : lines) rows.push_back(cut(line));
+    } else {
+        rows = {cut(lines[0]), cut(lines[1]),
+                "... and " + std::to_string(lines.size() - 3) + " more", cut(lines.back())};
+    }
+    return rows;
+}
+
+void NotFoundPage(platform::Machine& m, MenuRun& run, std::string_view name) {
+    ClearMenuPanel(m);
+    Say(m, run, 6, 15, "Your " + std::string(name) + " file was not found in the root");
+    Say(m, run, 7, 15, "directory of your C drive.");
+    Say(m, run, 9, 15, "Press any key to continue.");
+    AnyKey(m);
+}
+
+// The page that asks for one file's change; true when the player approves it.
+bool Approved(platform::Machine& m, MenuRun& run, const StartUpFile& file,
+              const std::string& search, const std::vector<LineChange>& changes) {
+    ClearMenuPanel(m);
+    SayCentred(m, run, 4, "- " + std::string(file.name) + " FILE -", kHeadingColour);
+    const bool one = changes.size() == 1;
+    Say(m, run, 6, 15, "\"" + search + "\" has been found in your " + std::string(file.name));
+    Say(m, run, 7, 15,
+        one ? std::string("file. The command that includes it is:")
+            : "file. The " + std::to_string(changes.size()) + " commands that include it are:");
+    std::vector<std::string_view> found, changed;
+    for (const LineChange& change : changes) {
+        found.push_back(change.found);
+        changed.push_back(change.changed);
+    }
+    int row = 8;
+    for (const std::string& line : Listed(found)) Say(m, run, row++, 15, line);
+    Say(m, run, ++row, 15,
+        one ? "If you approve, the command will be changed to:"
+            : "If you approve, the commands will be changed to:");
+    ++row;
+    for (const std::string& line : Listed(changed)) Say(m, run, row++, 15, line);
+    Say(m, run, ++row, 15,
+        one ? "To make this change, press the \"Y\" key. Press any"
+            : "To make these changes, press the \"Y\" key. Press any");
+    Say(m, run, ++row, 15,
+        one ? "other key to abort this change." : "other key to abort these changes.");
+    const int resultRow = row + 2;
+    const platform::Key key = m.TakeKey();
+    const bool yes = key.character == 'y' || key.character == 'Y';
+    Say(m, run, resultRow, 15, yes ? "CHANGES BEING MADE!" : "NO CHANGES!", kHeadingColour);
+    m.Pause(1);
+    return yes;
+}
+
+void NotLocatedPage(platform::Machine& m, MenuRun& run, const std::string& search) {
+    ClearMenuPanel(m);
+    Say(m, run, 6, 15, "\"" + search + "\" was not located in your current");
+    Say(m, run, 7, 15, "CONFIG.SYS nor AUTOEXEC.BAT files.");
+    Say(m, run, 9, 15, "No changes will be made.");
+    Say(m, run, 11, 15, "Press any key to return to previous menu.");
+    AnyKey(m);
+}
+
+void Search(platform::Machine& m, MenuRun& run, const std::string& search) {
+    platform::Disk& disk = m.disk;
+    std::array<std::vector<LineChange>, kStartUpFiles.size()> changes;
+    for (std::size_t i = 0; i < kStartUpFiles.size(); ++i) {
+        const StartUpFile& file = kStartUpFiles[i];
+        if (disk.Exists(file.work)) Check(disk.Delete(file.work));
+        if (!disk.Exists(file.path)) {
+            NotFoundPage(m, run, file.name);
+            continue;
+        }
+        std::string contents;
+        Check(disk.ReadFile(file.path, contents));
+        ToggledFile toggled = ToggleLines(contents, search);
+        Check(disk.WriteFile(file.work, toggled.text));
+        changes[i] = std::move(toggled.changes);
+    }
+
+    std::array<bool, kStartUpFiles.size()> approved{};
+    bool anyFound = false;
+    for (std::size_t i = 0; i < kStartUpFiles.size(); ++i) {
+        if (changes[i].empty()) continue;
+        anyFound = true;
+        approved[i] = Approved(m, run, kStartUpFiles[i], search, changes[i]);
+    }
+    if (!anyFound) {
+        NotLocatedPage(m, run, search);
+        return;
+    }
+    // The start-up file takes the work file's text in one atomic write, so that a failure
+    // leaves it as it was; the work file goes only after that.
+    for (std::size_t i = 0; i < kStartUpFiles.size(); ++i) {
+        const StartUpFile& file = kStartUpFiles[i];
+        if (!approved[i] || !disk.Exists(file.work)) continue;
+        std::string text;
+        Check(disk.ReadFile(file.work, text));
+        Check(disk.WriteFile(file.path, text));
+        Check(disk.Delete(file.work));
+    }
+}
+
+void RestartPage(platform::Machine& m, MenuRun& run) {
+    ClearMenuPanel(m);
+    SayWidePage(
+        m, run, {2, "- RE-BOOT COMPUTER TO START GAME -", kHeadingColour},
+        {{4, "Your new config & autoexec files have been created. Use one of the options"},
+         {5, "below to re-boot your computer and incorporate the changes."},
+         {7, "WARNING: IF YOU ARE USING WINDOWS DO NOT RE-BOOT UNTIL YOU ARE SURE THAT"},
+         {8, "YOU HAVE LEFT WINDOWS COMPLETELY. LEAVE IT BY ITS OWN MENU, NOT BY ITS"},
+         {9, "DOS PROMPT: A DOS PROMPT OF WINDOWS IS STILL WINDOWS. RE-BOOTING FROM"},
+         {10, "WITHIN WINDOWS CAN LOSE THE WORK OF THE PROGRAMS THAT ARE STILL OPEN"},
+         {11, "AND DAMAGE THEIR FILES."},
+         {13, "Re-boot your computer by using one of the four options listed below."},
+         {14, "Depending on your computer, some options may not be applicable."},
+         {16, "Re-boot options that work on ALL computers:"},
+         {17, "- Press RESET button on your computer."},
+         {18, "- Turn computer off then on."},
+         {20, "Re-boot options that work MOST of the time:"},
+         {21, "- Press Ctrl+Alt+Del keys at same time."},
+         {22, "- Press Enter now to re-boot from this program."}},
+        {24, "- Press any key other than Enter to return to previous menu. -"});
+    const platform::Key key = m.TakeKey();
+    if (key.character == '\r') m.Restart();
+    RedrawMenuScreen(m);
+}
+
+constexpr int kDisplayRows = 17;
+constexpr std::size_t kDisplayWidth = 74;
+
+// The pages of one file, 17 lines each; false when the player leaves with Esc.
+bool DisplayFile(platform::Machine& m, MenuRun& run, const StartUpFile& file) {
+    const std::string heading = "- " + std::string(file.name) + " FILE -";
+    const PageLine footer{24, "- Press any key to go on, Esc to return to the editor. -"};
+    std::string contents;
+    const bool exists = m.disk.Exists(file.path);
+    if (exists) Check(m.disk.ReadFile(file.path, contents));
+    std::size_t start = 0;
+    do {
+        m.screen.Clear();
+        DrawMenuFrame(m);
+        std::vector<PageLine> body;
+        if (!exists) {
+            body = {{4, "Your " + std::string(file.name) + " file was not found in the root"},
+                    {5, "directory of your C drive."}};
+        }
+        for (int row = 4; exists && row < 4 + kDisplayRows && start < contents.size(); ++row) {
+            std::size_t end = contents.find('\n', start);
+            end = end == std::string::npos ? contents.size() : end + 1;
+            body.push_back({row, Shown(std::string_view(contents).substr(start, end - start),
+                                       kDisplayWidth)});
+            start = end;
+        }
+        // The block starts at the column of a full-width line, whatever this page holds.
+        for (PageLine& line : body) line.column = CentredColumn(kDisplayWidth);
+        SayWidePage(m, run, {2, heading, kHeadingColour}, body, footer);
+        if (m.TakeKey().character == 27) return false;
+    } while (start < contents.size());
+    return true;
+}
+
+void DisplayFiles(platform::Machine& m, MenuRun& run) {
+    for (const StartUpFile& file : kStartUpFiles) {
+        if (!DisplayFile(m, run, file)) break;
+    }
+    RedrawMenuScreen(m);
+}
+
+bool Typeable(const platform::Key& key) {
+    const unsigned char c = key.character;
+    return (c >= 32 && c <= 126) || (c >= 128 && c <= 254);
+}
+
+}  // namespace
+
+void ConfigEditor(platform::Machine& m, MenuRun& run, int mode) {
+    for (;;) {
+        DrawEditor(m, run, mode);
+        std::string text;
+        for (bool again = false; !again;) {
+            const platform::Key key = m.TakeKey();
+            if (key.extended()) {
+                switch (static_cast<platform::ScanCode>(key.scan)) {
+                    case platform::ScanCode::F1:
+                        ShowHelpPage(m, run,
+                                     mode == kDiskCacheMode ? kDiskCacheEditorHelp
+                                                            : kResidentEditorHelp);
+                        again = true;
+                        break;
+                    case platform::ScanCode::C:
+                        DisplayFiles(m, run);
+                        again = true;
+                        break;
+                    case platform::ScanCode::R:
+                        RestartPage(m, run);
+                        again = true;
+                        break;
+                    default:
+                        break;  // arrows and other keys mean nothing here
+                }
+                continue;
+            }
+            if (key.character == 27) return;
+            if (key.character == '\r') {
+                if (text.empty()) return;
+                Search(m, run, text);
+                again = true;
+            } else if (key.character == '\b') {
+                if (text.empty()) {
+                    m.speaker.Beep();
+                } else {
+                    text.pop_back();
+                    m.screen.DrawGlyph(kFieldRow, kFieldColumn + static_cast<int>(text.size()),
+                                       ' ', kFieldColour, kFieldBackground);
+                }
+            } else if (Typeable(key) && text.size() < kFieldLength) {
+                m.screen.DrawGlyph(kFieldRow, kFieldColumn + static_cast<int>(text.size()),
+                                   key.character, kFieldColour, kFieldBackground);
+                text += static_cast<char>(key.character);
+            }
+        }
+    }
+}
+
+}  // namespace gamemenu

@@ -1,0 +1,98 @@
+#include "gamemenu/menu_screen.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "shared/ui/read_key.h"
+
+namespace gamemenu {
+
+platform::Palette MenuPalette() {
+    return {0, 32, 16, 4, 7, 2, 46, 20, 56, 43, 54, 55, 36, 48, 38, 63};
+}
+
+void DrawMenuFrame(platform::Machine& m) {
+    platform::Screen& screen = m.screen;
+    screen.Paint(1, 1, 2, 2);
+    screen.FillBox(76, 7, 572, 343, 1);
+    // Outer frame raised (dark outline, light top and left), inner frame sunken.
+    for (const int d : {0, 16}) {
+        const int outline = d == 0 ? 0 : 15;
+        const int edge = d == 0 ? 15 : 0;
+        for (int k = 0; k < 3; ++k) {
+            screen.Box(76 + d + k, 7 + d + k, 572 - d - k, 343 - d - k, outline);
+            screen.Line(76 + d, 7 + d + k, 572 - d - k, 7 + d + k, edge);
+            screen.Line(76 + d + k, 7 + d, 76 + d + k, 343 - d - k, edge);
+        }
+    }
+}
+
+void ClearMenuPanel(platform::Machine& m) {
+    platform::Screen& screen = m.screen;
+    screen.Box(96, 27, 552, 323, 8);
+    screen.Paint(98, 29, 0, 8);
+    screen.Paint(98, 29, 1, 8);
+    screen.Box(96, 27, 552, 323, 1);
+}
+
+void RedrawMenuScreen(platform::Machine& m) {
+    m.screen.Clear();
+    DrawMenuFrame(m);
+    ClearMenuPanel(m);
+}
+
+void Say(platform::Machine& m, MenuRun& run, int row, int column, std::string_view text,
+         int colour) {
+    ui::SetLabelColours(run.labels, colour, kPanelColour);
+    m.screen.Locate(row, column);
+    ui::LabelBox(m, run.labels, text);
+}
+
+int CentredColumn(std::size_t length) {
+    return std::max(1, static_cast<int>((80 - std::min<std::size_t>(length, 80)) / 2) + 1);
+}
+
+void SayCentred(platform::Machine& m, MenuRun& run, int row, std::string_view text, int colour) {
+    Say(m, run, row, CentredColumn(text.size()), text, colour);
+}
+
+void SayLines(platform::Machine& m, MenuRun& run, const std::vector<PageLine>& lines,
+              int column) {
+    for (const PageLine& line : lines) {
+        Say(m, run, line.row, line.column != 0 ? line.column : column, line.text, line.colour);
+    }
+}
+
+void SayWidePage(platform::Machine& m, MenuRun& run, const PageLine& heading,
+                 const std::vector<PageLine>& body, const PageLine& last) {
+    std::size_t widest = 0;
+    for (const PageLine& line : body) widest = std::max(widest, line.text.size());
+    for (const PageLine* line : {&heading, &last}) {
+        const int column = line->column != 0 ? line->column : CentredColumn(line->text.size());
+        Say(m, run, line->row, column, line->text, line->colour);
+    }
+    SayLines(m, run, body, CentredColumn(widest));
+}
+
+void AnyKey(platform::Machine& m) { m.TakeKey(); }
+
+bool IsExtended(const std::string& word, platform::ScanCode scan) {
+    return word.size() == 2 && word[0] == '\0' &&
+           static_cast<unsigned char>(word[1]) == static_cast<unsigned char>(scan);
+}
+
+bool IsHelpKey(const std::string& word) {
+    return word == "h" || word == "81" || word == "73" ||
+           IsExtended(word, platform::ScanCode::F1) || IsExtended(word, platform::ScanCode::AltF1);
+}
+
+std::string ReadMenuKey(platform::Machine& m) {
+    std::string word = ui::ReadKey(m);
+    // Extended keys keep their scan code as it is: Alt+F1 (104) is "h" as a byte.
+    if (word.size() == 1) {
+        word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+    }
+    return word;
+}
+
+}  // namespace gamemenu
