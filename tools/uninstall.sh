@@ -8,7 +8,7 @@ if [ ! -f "$manifest" ]; then
   exit 1
 fi
 removed=0
-while IFS= read -r file; do
+while IFS= read -r file || [ -n "$file" ]; do
   [ -n "$file" ] || continue
   if [ -e "$file" ] || [ -L "$file" ]; then
     rm -f -- "$file"
@@ -16,7 +16,7 @@ while IFS= read -r file; do
   fi
 done < "$manifest"
 # The image's folders are ours alone; shared folders (bin, man1) are left when not empty.
-while IFS= read -r file; do
+while IFS= read -r file || [ -n "$file" ]; do
   case "$file" in
     */share/hollowmere/*)
       root="${file%%/share/hollowmere/*}/share/hollowmere"
