@@ -110,6 +110,16 @@ static double WaitStill(Probe* p, double settle, double limit) {
     return changed;
 }
 
+/* Errors of windows that went away are expected (a program may map a window and replace it);
+ * they are counted rather than ending the probe. */
+static int xErrors = 0;
+static int CountError(Display* display, XErrorEvent* error) {
+    (void)display;
+    (void)error;
+    ++xErrors;
+    return 0;
+}
+
 static int CompareDoubles(const void* a, const void* b) {
     double x = *(const double*)a, y = *(const double*)b;
     return x < y ? -1 : x > y;
@@ -147,6 +157,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "xprobe: no X display with shared memory\n");
         return 1;
     }
+    XSetErrorHandler(CountError);
     Window root = DefaultRootWindow(p.display);
     XSelectInput(p.display, root, SubstructureNotifyMask);
     XSync(p.display, False);
@@ -159,13 +170,21 @@ int main(int argc, char** argv) {
     }
     const double limit = start + 15000;
     double mapped = -1;
+    XWindowAttributes attributes;
+    /* The first top-level window that maps and is still there to be read. */
     while (mapped < 0 && Now() < limit) {
         while (XPending(p.display)) {
             XEvent e;
             XNextEvent(p.display, &e);
             if (e.type == MapNotify && e.xmap.event == root && !e.xmap.override_redirect) {
-                p.window = e.xmap.window;
-                mapped = Now();
+                const double at = Now();
+                const int errors = xErrors;
+                if (XGetWindowAttributes(p.display, e.xmap.window, &attributes) &&
+                    errors == xErrors && attributes.map_state == IsViewable) {
+                    p.window = e.xmap.window;
+                    mapped = at;
+                    break;
+                }
             }
         }
         if (mapped < 0) Sleep(0.2);
@@ -173,15 +192,15 @@ int main(int argc, char** argv) {
     if (mapped < 0) {
         fprintf(stderr, "xprobe: no window within 15 s\n");
         kill(pid, SIGKILL);
+        waitpid(pid, NULL, 0);
         return 1;
     }
-    XWindowAttributes attributes;
-    XGetWindowAttributes(p.display, p.window, &attributes);
     p.image = XShmCreateImage(p.display, attributes.visual, attributes.depth, ZPixmap, NULL, &p.shm,
                               attributes.width, attributes.height);
     if (!p.image || p.image->bits_per_pixel != 32) {
         fprintf(stderr, "xprobe: needs a 24-bit display\n");
         kill(pid, SIGKILL);
+        waitpid(pid, NULL, 0);
         return 1;
     }
     p.bytes = (size_t)p.image->bytes_per_line * p.image->height;

@@ -229,6 +229,7 @@ bool SdlBackend::Open(std::string& error) {
         return false;
     }
     // The CPU path needs no GL: the frame goes to the window surface (X11 shared memory).
+    // SDL would otherwise back the window surface with a texture of a GL renderer.
     if (settings_.gpuRenderer) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -236,9 +237,12 @@ bool SdlBackend::Open(std::string& error) {
             error = std::string("cannot draw in the window: ") + SDL_GetError();
             return false;
         }
-    } else if (!SDL_GetWindowSurface(window_)) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
+    } else {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(window_)) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return false;
+        }
     }
     SDL_StartTextInput();
 
