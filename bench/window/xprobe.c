@@ -94,7 +94,8 @@ static long PeakKb(pid_t pid) {
 }
 
 /* Waits until the window has not changed for settle ms (or the limit passes); the time of the
- * last change, or -1 at the limit. */
+ * last change, or -1 at the limit. A change of fewer than a thousandth of the pixels (a
+ * blinking cursor) does not count. */
 static double WaitStill(Probe* p, double settle, double limit) {
     double changed = Now();
     memcpy(p->last, p->image->data, p->bytes);
@@ -102,7 +103,7 @@ static double WaitStill(Probe* p, double settle, double limit) {
         if (Now() > limit) return -1;
         Sleep(2);
         if (!Snapshot(p)) return -1;
-        if (Differing(p, p->last) > 0) {
+        if (Differing(p, p->last) > p->bytes / 4 / 1000) {
             changed = Now();
             memcpy(p->last, p->image->data, p->bytes);
         }
