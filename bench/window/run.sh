@@ -46,8 +46,8 @@ cat > "$work/measure.sh" << EOF
 cd "$work"
 "$probe" --keys 40 --idle 3 -- "$bin/hollowmere" keytest --home "$work/home" > keytest.txt 2> /dev/null
 "$probe" --idle 5 -- "$bin/gamemenu" --home "$work/home" > gamemenu.txt 2> /dev/null
-"$probe" --type Return --idle 5 -- "$bin/hmg75" --home "$work/home" > courses.txt 2> /dev/null
-"$probe" --type Return --type F10 --idle 5 -- "$bin/hmg75" --home "$work/home" > signpost.txt 2> /dev/null
+"$probe" --type Return --idle 10 -- "$bin/hmg75" --home "$work/home" > courses.txt 2> /dev/null
+"$probe" --type Return --type F10 --idle 10 -- "$bin/hmg75" --home "$work/home" > signpost.txt 2> /dev/null
 "$probe" --keys 40 --idle 3 -- "$bin/hollowmere" keytest --home "$work/gpu" > gpu.txt 2> /dev/null
 if [ $have_dosbox = yes ]; then
   mkdir -p "$work/dosbox"

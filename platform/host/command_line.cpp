@@ -1,5 +1,6 @@
 #include "platform/host/command_line.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #ifndef HM_VERSION
@@ -36,6 +37,15 @@ int PrintStandard(StandardOption option, std::string_view program, std::string_v
 int UsageError(std::string_view program, std::string_view message) {
     std::cerr << program << ": " << message << "; try --help\n";
     return kUsageStatus;
+}
+
+bool HasDisplay() {
+    // SDL_VIDEODRIVER: a driver chosen by hand (the benchmarks' "dummy").
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 std::string ProgramName(int argc, char** argv, std::string_view fallback) {

@@ -23,6 +23,14 @@ int PrintStandard(StandardOption option, std::string_view program, std::string_v
 // "NAME: MESSAGE; try --help" on standard error; returns kUsageStatus.
 int UsageError(std::string_view program, std::string_view message);
 
+// What a window run without a desktop says, in one line.
+inline constexpr const char* kNoDisplay =
+    "no display (neither DISPLAY nor WAYLAND_DISPLAY is set, or it cannot be opened): the "
+    "window needs a desktop; use --headless to run without one";
+
+// Whether DISPLAY or WAYLAND_DISPLAY names a display (or SDL_VIDEODRIVER a driver).
+bool HasDisplay();
+
 // The name a program was started by (the last part of argv[0]), or the fallback.
 std::string ProgramName(int argc, char** argv, std::string_view fallback);
 

@@ -333,6 +333,8 @@ int RunHost(int argc, char** argv, const ProgramTable& programs, std::string pro
         }
     }
 
+    // Without a desktop the window cannot open: said before anything is laid out.
+    if (!options.headless && !HasDisplay()) return fail(kNoDisplay, 1);
     std::string home = options.home.empty() ? DefaultHome() : options.home;
     if (!options.headless && info.installHome && !IsDir(home + "/drive_c/hmgolf")) {
         std::string message;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/host/command_line.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/png.h"
@@ -206,7 +207,7 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::Open(std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = "no display available: use --headless or set DISPLAY";
+        error = kNoDisplay;
         return false;
     }
     // The window: 4:3 around the 640x350 screen at a whole factor that fits the desktop.
@@ -224,8 +225,7 @@ bool SdlBackend::Open(std::string& error) {
     window_ = SDL_CreateWindow("Hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        error = std::string("no display available: use --headless or set DISPLAY (") +
-                SDL_GetError() + ")";
+        error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
         return false;
     }
     // The CPU path needs no GL: the frame goes to the window surface (X11 shared memory).
@@ -523,7 +523,7 @@ std::unique_ptr<Backend> MakeSdlBackend(const Settings& settings, std::string& e
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if ((!display || !*display) && (!wayland || !*wayland) && (!driver || !*driver)) {
-        error = "no display available: use --headless or set DISPLAY";
+        error = kNoDisplay;
         return nullptr;
     }
     auto backend = std::make_unique<SdlBackend>(settings);

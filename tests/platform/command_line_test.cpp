@@ -16,12 +16,14 @@ struct Ran {
     std::string out, err;
 };
 
-// Runs a program of the build with the arguments (already quoted for the shell).
-Ran RunProgram(const std::string& program, const std::string& arguments) {
+// Runs a program of the build with the arguments (already quoted for the shell), after an
+// optional `env` prefix.
+Ran RunProgram(const std::string& program, const std::string& arguments,
+               const std::string& environment = "") {
     hmtest::TempDir scratch;
     const std::string errFile = scratch.path() + "/err";
-    const std::string command = std::string(HM_BINARY_DIR) + "/bin/" + program + " " + arguments +
-                                " 2>" + errFile + " </dev/null";
+    const std::string command = environment + " " + std::string(HM_BINARY_DIR) + "/bin/" +
+                                program + " " + arguments + " 2>" + errFile + " </dev/null";
     Ran run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -103,6 +105,18 @@ TEST(CommandLine, RoughEdgesGetAClearMessage) {
         EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
         EXPECT_EQ(Lines(run.err), 1u) << run.err;
     }
+}
+
+TEST(CommandLine, AWindowWithoutADisplaySaysSoBeforeLayingOutAHome) {
+    hmtest::TempDir scratch;
+    const std::string home = scratch.path() + "/home";
+    const Ran run = RunProgram("gamemenu", "--home " + home,
+                               "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("gamemenu: no display")) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos);
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_EQ(scratch.Read("home/hollowmere.ini"), "");  // nothing was laid out
 }
 
 TEST(CommandLine, NumberItemsSkipLeadingBlanksAsTheReaderDoes) {

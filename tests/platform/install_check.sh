@@ -54,6 +54,12 @@ unset HOLLOWMERE_DATA HOLLOWMERE_HOME
 grep -q "from $prefix/share/hollowmere (the share folder beside the program)" "$work/out" ||
   { cat "$work/out"; fail "hmginstall does not name the installed image"; }
 case "$(cat "$work/out")" in *"$source"*|*"$build"*) fail "hmginstall used a tree: $(cat "$work/out")";; esac
+# An existing empty folder gets the same files as a new one.
+mkdir "$work/empty"
+"$prefix/bin/hmginstall" --home "$work/empty" > "$work/out2" 2>&1 || { cat "$work/out2"; fail "hmginstall on an empty folder"; }
+count() { sed -n 's/.*, \([0-9]*\) files).*/\1/p' "$1"; }
+[ -n "$(count "$work/out")" ] && [ "$(count "$work/out")" = "$(count "$work/out2")" ] ||
+  fail "a new home and an empty folder differ: $(head -1 "$work/out") / $(head -1 "$work/out2")"
 "$prefix/bin/hmg75" --headless --home "$work/home" --keys-text 'wait:2' --shot "$work/clubhouse.png" \
   > "$work/run.log" 2>&1 || { cat "$work/run.log"; fail "the clubhouse does not run headless"; }
 [ -s "$work/clubhouse.png" ] || fail "no screenshot of the clubhouse"
