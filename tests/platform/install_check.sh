@@ -84,7 +84,8 @@ sleep 2
 kill -TERM \$pid
 wait \$pid
 EOF2
-  xvfb-run -a -s "-screen 0 1280x1024x24" sh "$work/desktop.sh" || { cat "$work/desk.err"; fail "gamemenu in a window"; }
+  # A server number of its own: "-a" races with other tests that start one at the same time.
+  xvfb-run -n $((200 + $$ % 500)) -s "-screen 0 1280x1024x24" sh "$work/desktop.sh" || { cat "$work/desk.err"; fail "gamemenu in a window"; }
   [ -f "$work/desk/drive_c/hmgolf/ftable.crx" ] || { cat "$work/desk.err"; fail "no home laid out from the desktop"; }
   [ -s "$work/desk.png" ] || fail "no window screenshot of the start menu"
 fi
