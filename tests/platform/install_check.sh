@@ -27,9 +27,9 @@ for p in $programs; do
 done
 for page in man6/hollowmere.6 man6/hmg75.6 man6/gamemenu.6 man6/hmgstart.6 man6/links75.6 \
             man1/hmginstall.1 man1/hmgrec.1 man1/hmgpic.1; do
-  [ -s "$prefix/share/man/$page" ] || fail "no manual page $page"
+  [ -s "$prefix/share/man/$page.gz" ] || fail "no manual page $page.gz"
 done
-grep -q '^\.SH "\{0,1\}SYNOPSIS' "$prefix/share/man/man6/hmg75.6" || fail "hmg75.6 has no synopsis"
+gzip -dc "$prefix/share/man/man6/hmg75.6.gz" | grep -q '^\.SH "\{0,1\}SYNOPSIS' || fail "hmg75.6 has no synopsis"
 for size in 16 22 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x$size/apps/hollowmere.png"
   [ -s "$icon" ] || fail "no ${size}px icon"
@@ -109,7 +109,7 @@ if command -v dpkg-deb > /dev/null && command -v cpack > /dev/null && command -v
               ./usr/share/hollowmere/page10.GRA ./usr/share/applications/hollowmere.desktop \
               ./usr/share/icons/hicolor/48x48/apps/hollowmere.png \
               ./usr/share/icons/hicolor/256x256/apps/hollowmere.png \
-              ./usr/share/man/man6/hmg75.6 ./usr/share/man/man1/hmgrec.1; do
+              ./usr/share/man/man6/hmg75.6.gz ./usr/share/man/man1/hmgrec.1.gz; do
     grep -qx "$want" "$work/contents" || fail "the .deb has no $want"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
