@@ -61,12 +61,14 @@ bool DrawMarks(platform::Machine& m, const record::RoundRecord& r, int player, i
     return value >= 1 && value <= 3;
 }
 
-void DrawRow(platform::Machine& m, const record::RoundRecord& r, int player, int index, bool cursor) {
+void DrawRow(platform::Machine& m, const record::RoundRecord& r, int player, int index,
+             bool cursor) {
     const int row = ScreenRowOf(index);
     switch (KindOfRow(index)) {
         case RowKind::Shot:
             PrintColoured(m, row, 8, cursor ? std::string(1, kArrowRight) : " ", kWhite);
-            PrintColoured(m, row, 16, kShotLabels[static_cast<size_t>(index)], cursor ? kWhite : kGrey);
+            PrintColoured(m, row, 16, kShotLabels[static_cast<size_t>(index)],
+                          cursor ? kWhite : kGrey);
             break;
         case RowKind::Style: {
             PrintColoured(m, row, 2, cursor ? std::string(1, kArrowRight) : " ", kWhite);
@@ -105,7 +107,11 @@ void DrawScreen(platform::Machine& m, Session& s, int player) {
 
     FillPanel(m, 53, 38, 264, 123);
     PrintPieces(m, 6, 9,
-                {{" s  w ", kWhite}, {" s", kWhite}, {"trength", kGrey}, {" w", kWhite}, {"eakness", kGrey}});
+                {{" s  w ", kWhite},
+                 {" s", kWhite},
+                 {"trength", kGrey},
+                 {" w", kWhite},
+                 {"eakness", kGrey}});
     PrintColoured(m, 7, 10, std::string(1, kArrowLeft), kGrey);
     PrintColoured(m, 7, 13, std::string(1, kArrowRight), kGrey);
     m.screen.Box(71, 55, 80, 120, kCyan);
@@ -130,8 +136,12 @@ void DrawScreen(platform::Machine& m, Session& s, int player) {
 void ShowHelp(platform::Machine& m, RowKind kind) {
     const std::string left(1, kArrowLeft), right(1, kArrowRight);
     const auto with = [&](int row) {
-        return HelpLine{row, 12,
-                        {{" With ", kYellow}, {left, kLightRed}, {", ", kYellow}, {right, kLightRed},
+        return HelpLine{row,
+                        12,
+                        {{" With ", kYellow},
+                         {left, kLightRed},
+                         {", ", kYellow},
+                         {right, kLightRed},
                          {" choose", kYellow}}};
     };
     switch (kind) {
@@ -195,8 +205,8 @@ Leave RunPlayer(platform::Machine& m, Session& s, int player) {
     while (true) {
         const RowKind kind = KindOfRow(index);
         const int row = ScreenRowOf(index);
-        const int column = kind == RowKind::Shot    ? 10
-                           : kind == RowKind::Style ? 4
+        const int column = kind == RowKind::Shot        ? 10
+                           : kind == RowKind::Style     ? 4
                            : r.Handedness(player) == -1 ? 15
                                                         : 24;
         int code = 0;

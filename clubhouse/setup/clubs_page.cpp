@@ -76,8 +76,13 @@ void ShowHelp(platform::Machine& m) {
     ShowHelpWindow(m, {{12, 188}},
                    {{4, 12, {{" Select 14  clubs", kYellow}}},
                     {5, 12, {{" by removing 4.", kYellow}}},
-                    {7, 12, {{" With ", kYellow}, {up, kLightRed}, {", ", kYellow}, {down, kLightRed},
-                             {" choose", kYellow}}},
+                    {7,
+                     12,
+                     {{" With ", kYellow},
+                      {up, kLightRed},
+                      {", ", kYellow},
+                      {down, kLightRed},
+                      {" choose", kYellow}}},
                     {8, 12, {{" a club and press", kYellow}}},
                     {9, 12, {{" Space / Enter", kLightRed}, {" to", kYellow}}},
                     {10, 12, {{" toggle ", kYellow}, {"x", kWhite}, {" on/off.", kYellow}}},
@@ -135,7 +140,8 @@ Leave RunPlayer(platform::Machine& m, Session& s, int player) {
     int club = 1;
     MoveCursor(m, club);
     const auto save = [&] {
-        if (const std::optional<std::array<int, 4>> slots = SavedBag(bag)) StoreBag(r, player, *slots);
+        if (const std::optional<std::array<int, 4>> slots = SavedBag(bag))
+            StoreBag(r, player, *slots);
     };
     while (true) {
         int code = 0;

@@ -1,7 +1,6 @@
 #include "clubhouse/setup/players_page.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "shared/layouts/player_stem.h"
 #include "shared/record/reader.h"
 #include "shared/record/rounding.h"
+#include "shared/record/using.h"
 #include "shared/ui/labels.h"
 #include "shared/ui/prompts.h"
 #include "shared/ui/toolkit.h"
@@ -65,19 +65,18 @@ std::optional<double> NumberIn(const std::string& text) {
     if (i < text.size() && text[i] == '.') ++i;
     if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
     double value = 0;
-    if (record::ParseNumber(text, value) != 0) return std::nullopt;
+    if (record::ParseNumber(std::string_view(text).substr(text.find_first_not_of(' ')), value) !=
+        0) {
+        return std::nullopt;
+    }
     return value;
 }
 
 record::Int Rounded(double value) { return static_cast<record::Int>(record::RoundHalfEven(value)); }
 
-// A prior score in three cells: "  E" for even, else the sign right before the digits.
-std::string ScoreText(int score) {
-    if (score == 0) return "  E";
-    std::string text = (score > 0 ? "+" : "-") + std::to_string(std::abs(score));
-    if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
-    return text;
-}
+// A prior score in three cells: "  E" for even, else the template "+##" (the sign right before
+// the digits).
+std::string ScoreText(int score) { return score == 0 ? "  E" : record::Using("+##", score); }
 
 std::string HoleText(int hole) {
     std::string text = std::to_string(hole);
@@ -206,6 +205,7 @@ void DrawPage(platform::Machine& m, Session& s) {
 // The field shows its value until a key arrives; then it is blanked and the entry begins with
 // that key.
 void Entry(platform::Machine& m, int row, int column, int length, std::string& text, int& code) {
+    m.screen.Locate(row, column);
     while (!m.keyboard.Pending()) m.WaitKey(platform::kNoDeadline);
     Text(m, row, column, std::string(static_cast<std::size_t>(length), ' '), kEditing);
     m.screen.Locate(row, column);
@@ -482,29 +482,33 @@ struct HelpLine {
 std::vector<HelpLine> HelpTopic(int topic) {
     switch (topic) {
         case 1:
-            return {{6, {{" Enter ", false}, {"1", true}, {", ", false}, {"2", true},
-                         {", ", false}, {"3", true}, {" or", false}}},
+            return {{6,
+                     {{" Enter ", false},
+                      {"1", true},
+                      {", ", false},
+                      {"2", true},
+                      {", ", false},
+                      {"3", true},
+                      {" or", false}}},
                     {7, {{" 4", true}, {".", false}}},
                     {9, {{"  Press any key", false}}}};
         case 2:
-            return {{13, {{" Enter players.", false}}},
-                    {15, {{" Use first and/or", false}}},
-                    {16, {{" last  name,   or", false}}},
-                    {17, {{" first  name  and", false}}},
-                    {18, {{" last initial.", false}}},
-                    {20, {{" Max 12 characters", false}}},
+            return {{13, {{" Enter players.", false}}},   {15, {{" Use first and/or", false}}},
+                    {16, {{" last  name,   or", false}}}, {17, {{" first  name  and", false}}},
+                    {18, {{" last initial.", false}}},    {20, {{" Max 12 characters", false}}},
                     {22, {{"  Press any key", false}}}};
         case 3:
             return {{6, {{"  Enter  ", false}, {"1", true}, {" to", false}, {" 18", true}}},
                     {7, {{"  Press any key", false}}}};
         case 4:
-            return {{4, {{" Tournament  play", false}}},
-                    {5, {{" records   scores", false}}},
-                    {6, {{" for   hole   and", false}}},
-                    {7, {{" player stats.", false}}},
-                    {9, {{"  Enter  ", false}, {"t", true}, {" or", false}, {" p", true},
-                         {".", false}}},
-                    {11, {{"  Press any key", false}}}};
+            return {
+                {4, {{" Tournament  play", false}}},
+                {5, {{" records   scores", false}}},
+                {6, {{" for   hole   and", false}}},
+                {7, {{" player stats.", false}}},
+                {9,
+                 {{"  Enter  ", false}, {"t", true}, {" or", false}, {" p", true}, {".", false}}},
+                {11, {{"  Press any key", false}}}};
         case 5:
             return {{5, {{" Enter", false}, {" 1 - 9  for", true}}},
                     {6, {{" round", true}, {"  you  will", false}}},

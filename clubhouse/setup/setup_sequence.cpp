@@ -63,12 +63,15 @@ void FindCourseFiles(platform::Disk& disk, record::RoundRecord& r) {
     r.CourseTag = c->Tag;
 }
 
+// Holes 1-18 only: cells 19 and 20 of the hole tables are the play engine's and stay.
 void ClearRound(record::RoundRecord& r) {
-    r.HoleScore = {};
-    r.RunningToPar = {};
     r.RoundStats = {};
     r.TotalScore = {};
     for (int p = 1; p <= 4; ++p) {
+        for (int h = 1; h <= 18; ++h) {
+            r.HoleScore(p, h) = 0;
+            r.RunningToPar(p, h) = 0;
+        }
         r.FinishMark(p) = "f";
         r.RunningValue(p) = 0;
     }
@@ -143,8 +146,8 @@ void Finish(platform::Machine& m, record::RoundRecord& r, const FractionSource& 
     r.RoundStats(1, 18) = r.StartHole;
     r.HoleFinished = 0;
     for (int p = 1; p <= r.PlayerCount; ++p) {
-        layouts::WritePlayerChr(m.disk, layouts::PlayerChrPath(r.InstallDrive, r.PlayerName(p)),
-                                r, p);
+        layouts::WritePlayerChr(m.disk, layouts::PlayerChrPath(r.InstallDrive, r.PlayerName(p)), r,
+                                p);
     }
     if (r.ConditionsMode == "t") RollTypicalConditions(r, fraction);
     if (r.ConditionsMode == "r") RollRandomConditions(r, fraction);

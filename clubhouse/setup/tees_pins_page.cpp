@@ -62,7 +62,8 @@ void DrawPage(platform::Machine& m, Session& s, Field field) {
 
 void ShowHelp(platform::Machine& m, Field field) {
     const std::vector<HelpLine> typeLines = {
-        {17, 13,
+        {17,
+         13,
          {{"Enter ", kYellow},
           {"1", kLightRed},
           {", ", kYellow},
@@ -72,7 +73,8 @@ void ShowHelp(platform::Machine& m, Field field) {
           {",", kYellow},
           {" 4", kLightRed},
           {",", kYellow}}},
-        {18, 12,
+        {18,
+         12,
          {{" 5", kLightRed},
           {",", kYellow},
           {" L", kLightRed},
@@ -89,9 +91,16 @@ void ShowHelp(platform::Machine& m, Field field) {
         const std::string arrows = {kArrowLeft};
         const std::string right = {kArrowRight};
         lines = {
-            {3, 12, {{" Use ", kYellow}, {arrows, kLightRed}, {", ", kLightRed}, {right, kLightRed},
-                     {" keys or", kYellow}}},
-            {4, 12, {{" press ", kYellow}, {"p, t,", kLightRed}, {" or", kYellow}, {" r.", kLightRed}}},
+            {3,
+             12,
+             {{" Use ", kYellow},
+              {arrows, kLightRed},
+              {", ", kLightRed},
+              {right, kLightRed},
+              {" keys or", kYellow}}},
+            {4,
+             12,
+             {{" press ", kYellow}, {"p, t,", kLightRed}, {" or", kYellow}, {" r.", kLightRed}}},
             {6, 12, {{" Player    select", kLightRed}}},
             {7, 12, {{" lets you  choose", kYellow}}},
             {8, 12, {{" the  weather  on", kYellow}}},
@@ -103,7 +112,8 @@ void ShowHelp(platform::Machine& m, Field field) {
             {15, 12, {{" course selected.", kYellow}}},
             {17, 12, {{"  Press any key", kWhite}}},
         };
-        ShowHelpWindow(m, {{8, 143}}, lines);
+        // The bevel stands 2 pixels outside the box: it stays inside the saved area.
+        ShowHelpWindow(m, {{10, 143}}, lines);
         return;
     }
     if (field == kTees) {
@@ -157,7 +167,8 @@ void ShowTeesPinsPage(platform::Machine& m, Session& s) {
                 DrawBoxes(m, row, choice, kWhite);
             }
             if (code == ui::kFieldRight || code == ui::kFieldLeft) {
-                choice = static_cast<record::Int>(StepTeePin(choice, code == ui::kFieldRight ? 1 : -1));
+                choice =
+                    static_cast<record::Int>(StepTeePin(choice, code == ui::kFieldRight ? 1 : -1));
                 m.screen.SetTextColour(kWhite);
                 ui::MarkChoice(m, row, TeePinColumn(StepTeePin(choice, -1)), row,
                                TeePinColumn(choice), row, TeePinColumn(StepTeePin(choice, 1)));
@@ -167,7 +178,8 @@ void ShowTeesPinsPage(platform::Machine& m, Session& s) {
         switch (code) {
             case ui::kFieldRight:
             case ui::kFieldLeft:
-                r.ConditionsMode = StepConditions(r.ConditionsMode, code == ui::kFieldRight ? 1 : -1);
+                r.ConditionsMode =
+                    StepConditions(r.ConditionsMode, code == ui::kFieldRight ? 1 : -1);
                 DrawConditions(m, r, true);
                 break;
             case ui::kFieldEnter:

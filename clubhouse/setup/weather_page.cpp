@@ -1,5 +1,6 @@
 #include "clubhouse/setup/weather_page.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -55,9 +56,10 @@ void DrawSky(platform::Machine& m, const record::RoundRecord& r, const View& v) 
                      {snow ? " snow" : " rain", snow ? kWhite : kLightCyan},
                      {"  ", kGrey}});
     } else {
-        PrintColoured(m, 15, 2, snow ? "    sun  sun/clouds  clouds   snow  "
-                                     : "    sun  sun/clouds  clouds   rain  ",
-                      kGrey);
+        PrintColoured(
+            m, 15, 2,
+            snow ? "    sun  sun/clouds  clouds   snow  " : "    sun  sun/clouds  clouds   rain  ",
+            kGrey);
     }
     const int shown = ShownSky(r.SkyCondition);
     for (int value = 1; value <= 4; ++value) {
@@ -80,8 +82,9 @@ void DrawGround(platform::Machine& m, const record::RoundRecord& r, const View& 
                      {"very ", kGrey},
                      {"dry", kLightRed}});
     } else {
-        PrintPieces(m, 22, 2,
-                    {{" very ", kGrey}, {word, kGrey}, {word, kGrey}, {"normal  dry  very dry", kGrey}});
+        PrintPieces(
+            m, 22, 2,
+            {{" very ", kGrey}, {word, kGrey}, {word, kGrey}, {"normal  dry  very dry", kGrey}});
     }
     const int shown = ShownGround(r.GroundCondition);
     for (int value = 1; value <= 5; ++value) {
@@ -105,38 +108,49 @@ void ShowHelp(platform::Machine& m, Field field) {
     const std::string left(1, kArrowLeft), right(1, kArrowRight);
     switch (field) {
         case kTemperature:
-            ShowHelpWindow(m, {{44, 188}},
-                           {{8, 14, {{"Enter ", kYellow}, {"0", kLightRed}, {" to", kYellow}, {" 110", kLightRed}}},
-                            {10, 13, {{"Temperature   is", kYellow}}},
-                            {11, 13, {{"based on a normal", kYellow}}},
-                            {12, 13, {{"of   78  degrees", kYellow}}},
-                            {13, 13, {{"Fahrenheit  (F),", kYellow}}},
-                            {14, 13, {{"(or  26  degrees", kYellow}}},
-                            {15, 13, {{"Centigrade (C)).", kYellow}}},
-                            {17, 13, {{"Each degree less", kYellow}}},
-                            {18, 13, {{"than 78F reduces", kYellow}}},
-                            {19, 13, {{"distance by  1.2", kYellow}}},
-                            {20, 13, {{"ft on 200 yd shot", kYellow}}},
-                            {22, 14, {{"Press any key", kWhite}}}});
+            ShowHelpWindow(
+                m, {{44, 188}},
+                {{8,
+                  14,
+                  {{"Enter ", kYellow}, {"0", kLightRed}, {" to", kYellow}, {" 110", kLightRed}}},
+                 {10, 13, {{"Temperature   is", kYellow}}},
+                 {11, 13, {{"based on a normal", kYellow}}},
+                 {12, 13, {{"of   78  degrees", kYellow}}},
+                 {13, 13, {{"Fahrenheit  (F),", kYellow}}},
+                 {14, 13, {{"(or  26  degrees", kYellow}}},
+                 {15, 13, {{"Centigrade (C)).", kYellow}}},
+                 {17, 13, {{"Each degree less", kYellow}}},
+                 {18, 13, {{"than 78F reduces", kYellow}}},
+                 {19, 13, {{"distance by  1.2", kYellow}}},
+                 {20, 13, {{"ft on 200 yd shot", kYellow}}},
+                 {22, 14, {{"Press any key", kWhite}}}});
             break;
         case kPrecipitation:
-            ShowHelpWindow(m, {{68, 196}},
-                           {{11, 13, {{"Enter ", kYellow}, {"0", kLightRed}, {"  to ", kYellow}, {" 100", kLightRed}}},
-                            {12, 13, {{"for rain or snow", kYellow}}},
-                            {13, 13, {{"chance.", kYellow}}},
-                            {15, 13, {{"Rain   decreases", kYellow}}},
-                            {16, 13, {{"accuracy  due to", kYellow}}},
-                            {17, 13, {{"wet grips & more", kYellow}}},
-                            {18, 13, {{"difficult lies.", kYellow}}},
-                            {20, 13, {{"Melted snow  may", kYellow}}},
-                            {21, 13, {{"dampen grips.", kYellow}}},
-                            {23, 14, {{"Press any key", kWhite}}}});
+            ShowHelpWindow(
+                m, {{68, 196}},
+                {{11,
+                  13,
+                  {{"Enter ", kYellow}, {"0", kLightRed}, {"  to ", kYellow}, {" 100", kLightRed}}},
+                 {12, 13, {{"for rain or snow", kYellow}}},
+                 {13, 13, {{"chance.", kYellow}}},
+                 {15, 13, {{"Rain   decreases", kYellow}}},
+                 {16, 13, {{"accuracy  due to", kYellow}}},
+                 {17, 13, {{"wet grips & more", kYellow}}},
+                 {18, 13, {{"difficult lies.", kYellow}}},
+                 {20, 13, {{"Melted snow  may", kYellow}}},
+                 {21, 13, {{"dampen grips.", kYellow}}},
+                 {23, 14, {{"Press any key", kWhite}}}});
             break;
         case kSky:
             ShowHelpWindow(m, {{28, 76}, {124, 196}},
-                           {{6, 13,
-                             {{left, kLightRed}, {", ", kYellow}, {right, kLightRed}, {" moves \"", kYellow},
-                              {"x", kWhite}, {"\"to", kYellow}}},
+                           {{6,
+                             13,
+                             {{left, kLightRed},
+                              {", ", kYellow},
+                              {right, kLightRed},
+                              {" moves \"", kYellow},
+                              {"x", kWhite},
+                              {"\"to", kYellow}}},
                             {7, 13, {{"select   initial", kYellow}}},
                             {8, 13, {{"sky  conditions.", kYellow}}},
                             {18, 13, {{"Based on precip.", kYellow}}},
@@ -147,9 +161,15 @@ void ShowHelp(platform::Machine& m, Field field) {
             break;
         case kGround:
             ShowHelpWindow(m, {{12, 132}},
-                           {{4, 12,
-                             {{" ", kYellow}, {left, kLightRed}, {", ", kYellow}, {right, kLightRed},
-                              {" moves \"", kYellow}, {"x", kWhite}, {"\"to", kYellow}}},
+                           {{4,
+                             12,
+                             {{" ", kYellow},
+                              {left, kLightRed},
+                              {", ", kYellow},
+                              {right, kLightRed},
+                              {" moves \"", kYellow},
+                              {"x", kWhite},
+                              {"\"to", kYellow}}},
                             {5, 12, {{" select   initial", kYellow}}},
                             {6, 12, {{" ground condition.", kYellow}}},
                             {8, 12, {{" Sun & wind grad-", kYellow}}},
@@ -191,15 +211,16 @@ void ShowWeatherPage(platform::Machine& m, Session& s) {
         int code = 0;
         std::string text;
         if (field == kTemperature || field == kPrecipitation) {
-            text = ReadField(m, field == kTemperature ? 5 : 8, 32, 3, code, true, 3);
+            // The entry blanks the whole value shown, which a stored value out of range can
+            // make wider than the field.
+            const double value =
+                field == kTemperature ? r.Temperature : ShownPercent(r.PrecipitationLevel);
+            const int shown = std::max(3, static_cast<int>(record::Using("###", value).size()));
+            text = ReadField(m, field == kTemperature ? 5 : 8, 32, 3, code, true, shown);
         } else if (field == kSky) {
             text = ReadField(m, 13, SkyColumn(ShownSky(r.SkyCondition)), 1, code);
         } else {
             text = ReadField(m, 20, GroundColumn(ShownGround(r.GroundCondition)), 1, code);
-        }
-        if (code == ui::kFieldQuit) {
-            ui::QuitPrompt(m, 8);
-            code = ui::kFieldEnter;
         }
         const std::optional<double> typed = TypedNumber(text);
         if (field == kTemperature && typed) {
@@ -210,6 +231,13 @@ void ShowWeatherPage(platform::Machine& m, Session& s) {
         }
         if (field == kSky && !text.empty()) {
             r.SkyCondition = static_cast<record::Real>(SkyFromLetter(text[0]));
+        }
+        // The typed text is taken first, whatever key ended the field; a window over the page
+        // then shows the values as they now stand, not the blanked cell of the entry.
+        if (code == ui::kFieldQuit || code == ui::kFieldF1) DrawSections(m, r, v);
+        if (code == ui::kFieldQuit) {
+            ui::QuitPrompt(m, 8);
+            code = ui::kFieldEnter;
         }
         if (field == kGround && !text.empty()) {
             if (const std::optional<int> ground = GroundFromLetter(text[0])) {
@@ -249,7 +277,8 @@ void ShowWeatherPage(platform::Machine& m, Session& s) {
                 break;
             case kSky:
                 if (right || left) {
-                    r.SkyCondition = static_cast<record::Real>(StepSky(r.SkyCondition, right ? 1 : -1));
+                    r.SkyCondition =
+                        static_cast<record::Real>(StepSky(r.SkyCondition, right ? 1 : -1));
                 } else if (code == ui::kFieldUp) {
                     moveTo(kPrecipitation, false);
                 } else {

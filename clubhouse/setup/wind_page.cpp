@@ -1,5 +1,6 @@
 #include "clubhouse/setup/wind_page.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -104,11 +105,14 @@ void ShowHelp(platform::Machine& m, const record::RoundRecord& r, Field field) {
         const std::string max = record::Using("##", r.WindMax);
         HelpLine first{9, 12, {}};
         if (field == kMin) {
-            first.pieces = {{" Enter   ", kYellow}, {"0", kLightRed}, {" to", kYellow}, {" 75", kLightRed}};
+            first.pieces = {
+                {" Enter   ", kYellow}, {"0", kLightRed}, {" to", kYellow}, {" 75", kLightRed}};
         } else if (field == kMax) {
-            first.pieces = {{" Enter  ", kYellow}, {min, kLightRed}, {" to", kYellow}, {" 75", kLightRed}};
+            first.pieces = {
+                {" Enter  ", kYellow}, {min, kLightRed}, {" to", kYellow}, {" 75", kLightRed}};
         } else {
-            first.pieces = {{" Enter  ", kYellow}, {min, kLightRed}, {" to ", kYellow}, {max, kLightRed}};
+            first.pieces = {
+                {" Enter  ", kYellow}, {min, kLightRed}, {" to ", kYellow}, {max, kLightRed}};
         }
         ShowHelpWindow(m, {{52, 124}},
                        {first,
@@ -126,17 +130,28 @@ void ShowHelp(platform::Machine& m, const record::RoundRecord& r, Field field) {
     } else {
         // Four characters stay inside the window's black area.
         const std::string label = r.PrevailingWindLabel.substr(0, 4);
-        ShowHelpWindow(m, {{12, 100}},
-                       {{4, 12,
-                         {{" ", kYellow}, {left, kLightRed}, {", ", kYellow}, {right, kLightRed},
-                          {" moves \"", kYellow}, {"x", kWhite}, {"\".", kYellow}}},
-                        {5, 12, {{" N", kLightRed}, {"=North   ", kYellow}, {"E", kLightRed}, {"=East", kYellow}}},
-                        {6, 12, {{" S", kLightRed}, {"=South   ", kYellow}, {"W", kLightRed}, {"=West", kYellow}}},
-                        {7, 12, {{" P", kLightRed}, {"=Prevailing ", kYellow}, {label, kYellow}}},
-                        {9, 12, {{" Random  based on", kYellow}}},
-                        {10, 12, {{" range,volatility", kYellow}}},
-                        {11, 12, {{" & Gusts / Swirls", kYellow}}},
-                        {12, 12, {{" Possible.", kYellow}}}});
+        ShowHelpWindow(
+            m, {{12, 100}},
+            {{4,
+              12,
+              {{" ", kYellow},
+               {left, kLightRed},
+               {", ", kYellow},
+               {right, kLightRed},
+               {" moves \"", kYellow},
+               {"x", kWhite},
+               {"\".", kYellow}}},
+             {5,
+              12,
+              {{" N", kLightRed}, {"=North   ", kYellow}, {"E", kLightRed}, {"=East", kYellow}}},
+             {6,
+              12,
+              {{" S", kLightRed}, {"=South   ", kYellow}, {"W", kLightRed}, {"=West", kYellow}}},
+             {7, 12, {{" P", kLightRed}, {"=Prevailing ", kYellow}, {label, kYellow}}},
+             {9, 12, {{" Random  based on", kYellow}}},
+             {10, 12, {{" range,volatility", kYellow}}},
+             {11, 12, {{" & Gusts / Swirls", kYellow}}},
+             {12, 12, {{" Possible.", kYellow}}}});
     }
 }
 
@@ -166,12 +181,15 @@ void ShowWindPage(platform::Machine& m, Session& s) {
     v.letters = {ShownVolatility(r.WindVolatility, 0), ShownVolatility(r.WindVolatility, 1)};
     v.field = s.StateWord == -10 ? kCompass : kMin;
     v.lit[SectionOf(v.field)] = v.field;
-    // What is shown is what is played: the two letters go back whatever way the page is left.
+    // The two letters shown go back to the record as a volatility field is left, and whatever
+    // way the page is left, so that what is shown is what is played.
+    const auto keepLetters = [&] { r.WindVolatility = std::string{v.letters[0], v.letters[1]}; };
     const auto finish = [&](int code) {
-        r.WindVolatility = std::string{v.letters[0], v.letters[1]};
+        keepLetters();
         s.StateWord = static_cast<record::Int>(code);
     };
     const auto moveTo = [&](Field next, bool sidestep) {
+        if (SectionOf(v.field) == kVolatility) keepLetters();
         if (SectionOf(next) != SectionOf(v.field) && !sidestep) v.lit[SectionOf(v.field)] = -1;
         v.field = next;
         v.lit[SectionOf(next)] = next;
@@ -187,18 +205,26 @@ void ShowWindPage(platform::Machine& m, Session& s) {
         const Cell cell = FieldCell(r, v);
         const bool range = SectionOf(field) == kRange;
         int code = 0;
-        const std::string text = ReadField(m, cell.row, cell.column, range ? 2 : 1, code, range,
-                                           range ? 2 : 0);
-        if (code == ui::kFieldQuit) {
-            ui::QuitPrompt(m, 8);
-            code = ui::kFieldEnter;
-        }
+        // The entry blanks the whole value shown, which a stored value out of range can make
+        // wider than the field.
+        const double value = field == kMin ? r.WindMin : field == kMax ? r.WindMax : r.WindInitial;
+        const int shown =
+            range ? std::max(2, static_cast<int>(record::Using("##", value).size())) : 0;
+        const std::string text =
+            ReadField(m, cell.row, cell.column, range ? 2 : 1, code, range, shown);
         const std::optional<double> typed = TypedNumber(text);
         if (field == kMin && typed) TakeWindMin(r, *typed);
         if (field == kMax && typed) TakeWindMax(r, *typed);
         if (field == kInitial && typed) TakeWindInitial(r, *typed);
         if ((field == kSpeed || field == kDirection) && !text.empty()) {
             v.letters[field == kSpeed ? 0 : 1] = VolatilityFromLetter(text[0]);
+        }
+        // The typed text is taken first, whatever key ended the field; a window over the page
+        // then shows the values as they now stand, not the blanked cell of the entry.
+        if (code == ui::kFieldQuit || code == ui::kFieldF1) DrawSections(m, r, v);
+        if (code == ui::kFieldQuit) {
+            ui::QuitPrompt(m, 8);
+            code = ui::kFieldEnter;
         }
         if (field == kCompass && !text.empty()) {
             r.WindDirection = static_cast<record::Real>(CompassFromLetter(text[0]));
@@ -222,7 +248,9 @@ void ShowWindPage(platform::Machine& m, Session& s) {
                     finish(-10);
                     return;
                 }
-                moveTo(field == kSpeed ? kInitial : field == kDirection ? kSpeed : kDirection,
+                moveTo(field == kSpeed       ? kInitial
+                       : field == kDirection ? kSpeed
+                                             : kDirection,
                        false);
                 continue;
             default:
@@ -270,7 +298,8 @@ void ShowWindPage(platform::Machine& m, Session& s) {
             }
             case kCompass:
                 if (right || left) {
-                    r.WindDirection = static_cast<record::Real>(StepCompass(r.WindDirection, right ? 1 : -1));
+                    r.WindDirection =
+                        static_cast<record::Real>(StepCompass(r.WindDirection, right ? 1 : -1));
                 } else if (forward) {
                     finish(code);
                     return;

@@ -18,6 +18,11 @@ bool Shows(const core_test::Rig& rig, const std::string& text) {
     return rig.Screen().find(text) != std::string::npos;
 }
 
+// The core rig has no pictures: its runs show the plain screens.
+void UsePlainScreens(core_test::Rig& rig) {
+    rig.Put("drives.drv", "\"A\"\r\n\"C\"\r\n-1  1 -1  0 \r\n");
+}
+
 // One course "Test Course" with its entry, card, hole-average and "HDC" files.
 void InstallCourse(core_test::Rig& rig) {
     auto& disk = rig.m().disk;
@@ -41,20 +46,22 @@ void InstallCourse(core_test::Rig& rig) {
 }
 
 TEST(StartUp, ResumeRequestLeadsToTheSignpostOnceThenTheTitle) {
-    core_test::Rig rig;
+    // PgUp twice: the help page that names the active round.
+    core_test::Rig rig("PgUp PgUp");
     rig.Install(/*resumePending=*/true, "current");
+    UsePlainScreens(rig);
 
     const core_test::Outcome first = rig.Run(clubhouse::Hmg75);
     EXPECT_TRUE(first.scriptEnded);
-    EXPECT_TRUE(Shows(rig, "SIGNPOST")) << rig.Screen();
-    EXPECT_TRUE(Shows(rig, "Round:   current"));
+    EXPECT_TRUE(Shows(rig, "Country Club")) << rig.Screen();
+    EXPECT_TRUE(Shows(rig, "case - \"current\""));
     // Rewritten at once: not pending, the round name unchanged.
     EXPECT_EQ(rig.Get("START.SDT"), " 7  0 \r\n\"current\"\r\n");
 
     const core_test::Outcome second = rig.Run(clubhouse::Hmg75);
     EXPECT_TRUE(second.scriptEnded);
-    EXPECT_TRUE(Shows(rig, "HOLLOWMERE")) << rig.Screen();
-    EXPECT_FALSE(Shows(rig, "SIGNPOST"));
+    EXPECT_TRUE(Shows(rig, "Quillon Software, Inc.")) << rig.Screen();
+    EXPECT_FALSE(Shows(rig, "Country Club"));
 }
 
 TEST(StartUp, NegativeClockFactorTakesTheDefaultAndTheBirdChirp) {
@@ -96,9 +103,10 @@ TEST(StartUp, MissingStartFileEndsWithNoFilesOnRecord) {
 }
 
 TEST(Dispatcher, CourseSetUpAndTeeOffHandTheRoundToThePlayEngine) {
-    // Title (a key), course list (Enter on the only course), set-up page 1 (F10), Signpost (t).
-    core_test::Rig rig("Space Enter F10 t");
+    // Title (its waits), course list (Enter on the only course), set-up page 1 (F10), Signpost (t).
+    core_test::Rig rig("wait:60 Enter F10 t");
     rig.Install();
+    UsePlainScreens(rig);
     InstallCourse(rig);
 
     const core_test::Outcome out = rig.Run(clubhouse::Hmg75);
@@ -123,9 +131,12 @@ TEST(Dispatcher, CourseSetUpAndTeeOffHandTheRoundToThePlayEngine) {
 TEST(Dispatcher, QuitFromTheSignpostEndsTheProgram) {
     core_test::Rig rig("Alt+Q y");
     rig.Install(true, "current");
+    UsePlainScreens(rig);
     const core_test::Outcome out = rig.Run(clubhouse::Hmg75);
     EXPECT_TRUE(out.exited);
     EXPECT_EQ(out.next, "");
+    EXPECT_EQ(out.status, 0);
+    EXPECT_FALSE(Shows(rig, "No files on record.")) << "ended by the prompt, not the handler";
 }
 
 }  // namespace

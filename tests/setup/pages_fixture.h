@@ -1,14 +1,25 @@
 #pragma once
 // A headless machine with a set-up record of fresh values, to drive one set-up page by keys.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "clubhouse/core/session.h"
+#include "clubhouse/setup/characteristics_page.h"
+#include "clubhouse/setup/clubs_page.h"
+#include "clubhouse/setup/tees_pins_page.h"
+#include "clubhouse/setup/weather_page.h"
+#include "clubhouse/setup/wind_page.h"
 #include "tests/support/toolkit_fixture.h"
 
 namespace pages_test {
 
 using PageEntry = void (*)(platform::Machine&, clubhouse::Session&);
+
+// The outcome of a run that ended waiting for a key.
+inline constexpr int kWaits = 9999;
 
 class PageRig : public toolkit_test::Rig {
   public:
@@ -53,8 +64,24 @@ class PageRig : public toolkit_test::Rig {
         }
     }
 
+    // Where the text cursor stands: a page waiting for a key leaves it on its field.
+    std::pair<int, int> Cursor() const {
+        return {m().screen.cursorRow(), m().screen.cursorColumn()};
+    }
+    // Every pixel of the screen, for comparing one state of it with another.
+    std::vector<uint8_t> Pixels() const {
+        const auto& screen = m().screen;
+        const uint8_t* p = screen.pixels();
+        return {p, p + static_cast<size_t>(screen.width()) * static_cast<size_t>(screen.height())};
+    }
+
     int Fg(int row, int column) const { return Colours(row, column).foreground; }
     int Bg(int row, int column) const { return Colours(row, column).background; }
+
+    // The page's outcome after Run: its `StateWord`, or kWaits.
+    int Outcome(PageEntry page, int entry = 0) {
+        return Run(page, entry) ? static_cast<int>(s.StateWord) : kWaits;
+    }
 
     clubhouse::Session s;
 };

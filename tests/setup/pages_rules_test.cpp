@@ -11,9 +11,20 @@ namespace {
 using namespace clubhouse::pages;
 
 TEST(PageRules, TeesAndPins) {
-    for (auto [typed, choice] : std::initializer_list<std::pair<char, int>>{
-             {'1', 1}, {'5', 5}, {'l', 6}, {'L', 6}, {'m', 7}, {'M', 7}, {'s', 8}, {'S', 8},
-             {'r', 9}, {'R', 9}, {'x', 9}, {' ', 9}, {'6', 9}, {'0', 9}}) {
+    for (auto [typed, choice] : std::initializer_list<std::pair<char, int>>{{'1', 1},
+                                                                            {'5', 5},
+                                                                            {'l', 6},
+                                                                            {'L', 6},
+                                                                            {'m', 7},
+                                                                            {'M', 7},
+                                                                            {'s', 8},
+                                                                            {'S', 8},
+                                                                            {'r', 9},
+                                                                            {'R', 9},
+                                                                            {'x', 9},
+                                                                            {' ', 9},
+                                                                            {'6', 9},
+                                                                            {'0', 9}}) {
         EXPECT_EQ(TeePinFromLetter(typed), choice) << typed;
     }
     EXPECT_EQ(StepTeePin(9, 1), 1);
@@ -48,16 +59,16 @@ struct WindCase {
 
 TEST(PageRules, WindEntries) {
     const WindCase cases[] = {
-        {0, 10, 5, 'n', "99", 75, 10, 5},  {3, 10, 5, 'n', "-5", 0, 10, 5},
-        {3, 10, 5, 'n', "ab", 0, 10, 5},   {3, 10, 5, 'n', "0", 0, 10, 5},
-        {3, 10, 5, 'n', "", 3, 10, 5},     {3, 10, 5, 'n', ".5", 0, 10, 5},
-        {3, 10, 5, 'n', ".6", 1, 10, 5},   {3, 10, 5, 'n', "2.5", 2, 10, 5},
-        {3, 10, 5, 'n', "7", 7, 10, 5},    {20, 30, 25, 'x', "10", 20, 20, 25},
-        {0, 30, 5, 'x', "99", 0, 75, 5},   {5, 20, 8, 'i', "30", 5, 20, 20},
-        {5, 20, 8, 'i', ".5", 5, 20, 5},   {5, 20, 8, 'i', "7.", 5, 20, 7},
+        {0, 10, 5, 'n', "99", 75, 10, 5},     {3, 10, 5, 'n', "-5", 0, 10, 5},
+        {3, 10, 5, 'n', "ab", 0, 10, 5},      {3, 10, 5, 'n', "0", 0, 10, 5},
+        {3, 10, 5, 'n', "", 3, 10, 5},        {3, 10, 5, 'n', ".5", 0, 10, 5},
+        {3, 10, 5, 'n', ".6", 1, 10, 5},      {3, 10, 5, 'n', "2.5", 2, 10, 5},
+        {3, 10, 5, 'n', "7", 7, 10, 5},       {20, 30, 25, 'x', "10", 20, 20, 25},
+        {0, 30, 5, 'x', "99", 0, 75, 5},      {5, 20, 8, 'i', "30", 5, 20, 20},
+        {5, 20, 8, 'i', ".5", 5, 20, 5},      {5, 20, 8, 'i', "7.", 5, 20, 7},
         {5, 20, 8, 'i', "12.5", 5, 20, 12.5}, {5, 20, 8, 'i', "0", 5, 20, 5},
-        {5, 20, 8, 'i', "-3", 5, 20, 5},   {5, 20, 8, 'i', "ab", 5, 20, 5},
-        {5, 20, 8, 'i', "", 5, 20, 8},     {0, 20, 8, 'i', "ab", 0, 20, 0},
+        {5, 20, 8, 'i', "-3", 5, 20, 5},      {5, 20, 8, 'i', "ab", 5, 20, 5},
+        {5, 20, 8, 'i', "", 5, 20, 8},        {0, 20, 8, 'i', "ab", 0, 20, 0},
     };
     for (const WindCase& c : cases) {
         record::RoundRecord r;
@@ -85,8 +96,8 @@ TEST(PageRules, SectionChecksOrderAReversedRange) {
         double wantInitial;
     };
     const Case cases[] = {
-        {MinimumCheck, 7, 3, 5, 3, 3, 5},    {MinimumCheck, 7, 3, 1, 3, 3, 3},
-        {MaximumCheck, 40, 10, 5, 40, 40, 5}, {MaximumCheck, 4, 10, 50, 4, 10, 10},
+        {MinimumCheck, 7, 3, 5, 3, 3, 5},       {MinimumCheck, 7, 3, 1, 3, 3, 3},
+        {MaximumCheck, 40, 10, 5, 40, 40, 5},   {MaximumCheck, 4, 10, 50, 4, 10, 10},
         {InitialCheck, 40, 10, 25, 10, 10, 10}, {InitialCheck, 40, 10, 2, 10, 10, 10},
         {InitialCheck, 2, 10, 25, 2, 10, 10},
     };
@@ -109,14 +120,24 @@ TEST(PageRules, CompassRing) {
     d = 0;
     for (double want : {-22.5, 360.0, 337.5}) EXPECT_DOUBLE_EQ(d = StepCompass(d, -1), want);
 
-    for (auto [typed, value] : std::initializer_list<std::pair<char, double>>{
-             {'n', 0}, {'E', 90}, {'s', 180}, {'W', 270}, {'r', -22.5}, {'R', -22.5},
-             {'q', 360}, {'p', 360}}) {
+    for (auto [typed, value] : std::initializer_list<std::pair<char, double>>{{'n', 0},
+                                                                              {'E', 90},
+                                                                              {'s', 180},
+                                                                              {'W', 270},
+                                                                              {'r', -22.5},
+                                                                              {'R', -22.5},
+                                                                              {'q', 360},
+                                                                              {'p', 360}}) {
         EXPECT_DOUBLE_EQ(CompassFromLetter(typed), value) << typed;
     }
-    for (auto [direction, index] : std::initializer_list<std::pair<double, int>>{
-             {0, 0}, {337.5, 15}, {360, kPrevailing}, {-22.5, kRandomWind}, {100, 4},
-             {1000, kPrevailing}, {-100, kPrevailing}}) {
+    for (auto [direction, index] :
+         std::initializer_list<std::pair<double, int>>{{0, 0},
+                                                       {337.5, 15},
+                                                       {360, kPrevailing},
+                                                       {-22.5, kRandomWind},
+                                                       {100, 4},
+                                                       {1000, kPrevailing},
+                                                       {-100, kPrevailing}}) {
         EXPECT_EQ(CompassIndex(direction), index) << direction;
     }
     // Steps start from the point shown, so a value off the grid lands on it.
@@ -144,16 +165,24 @@ TEST(PageRules, Volatility) {
     EXPECT_EQ(StepVolatility('w', -1), 'm');
     EXPECT_EQ(StepVolatility('q', 1), 's');  // shown as "w"
     for (auto [stored, speed, direction] :
-         std::initializer_list<std::tuple<const char*, char, char>>{
-             {"", 'w', 'w'}, {"s", 's', 'w'}, {"sm", 's', 'm'}, {"xS", 'w', 'w'}, {"msw", 'm', 's'}}) {
+         std::initializer_list<std::tuple<const char*, char, char>>{{"", 'w', 'w'},
+                                                                    {"s", 's', 'w'},
+                                                                    {"sm", 's', 'm'},
+                                                                    {"xS", 'w', 'w'},
+                                                                    {"msw", 'm', 's'}}) {
         EXPECT_EQ(ShownVolatility(stored, 0), speed) << stored;
         EXPECT_EQ(ShownVolatility(stored, 1), direction) << stored;
     }
 }
 
 TEST(PageRules, TemperatureAndPrecipitation) {
-    for (auto [typed, want] : std::initializer_list<std::pair<const char*, double>>{
-             {"150", 110}, {"-5", 0}, {"abc", 0}, {"0", 0}, {"7.5", 7.5}, {"1e3", 110}, {"72", 72}}) {
+    for (auto [typed, want] : std::initializer_list<std::pair<const char*, double>>{{"150", 110},
+                                                                                    {"-5", 0},
+                                                                                    {"abc", 0},
+                                                                                    {"0", 0},
+                                                                                    {"7.5", 7.5},
+                                                                                    {"1e3", 110},
+                                                                                    {"72", 72}}) {
         EXPECT_DOUBLE_EQ(TemperatureEntry(TypedNumber(typed).value()), want) << typed;
     }
     EXPECT_FALSE(TypedNumber("").has_value());
@@ -187,8 +216,15 @@ TEST(PageRules, TemperatureAndPrecipitation) {
 }
 
 TEST(PageRules, SkyAndGround) {
-    for (auto [typed, sky] : std::initializer_list<std::pair<char, int>>{
-             {'s', 1}, {'S', 1}, {'c', 3}, {'C', 3}, {'p', 4}, {'P', 4}, {'r', 4}, {'R', 4}, {'x', 2}}) {
+    for (auto [typed, sky] : std::initializer_list<std::pair<char, int>>{{'s', 1},
+                                                                         {'S', 1},
+                                                                         {'c', 3},
+                                                                         {'C', 3},
+                                                                         {'p', 4},
+                                                                         {'P', 4},
+                                                                         {'r', 4},
+                                                                         {'R', 4},
+                                                                         {'x', 2}}) {
         EXPECT_EQ(SkyFromLetter(typed), sky) << typed;
     }
     for (auto [typed, ground] : std::initializer_list<std::pair<char, std::optional<int>>>{
@@ -240,15 +276,15 @@ TEST(PageRules, ClubToggles) {
 
     // The bag a screen opens with.
     using Slots = std::array<int, 4>;
-    for (auto [stored, opened] : std::initializer_list<std::pair<Slots, Slots>>{
-             {{7, 17, 2, 6}, {7, 17, 2, 6}},
-             {{0, 17, 2, 6}, kDefaultBag},
-             {{7, 7, 25, 0}, kDefaultBag},
-             {{7, 17, 2, 0}, kDefaultBag},
-             {{18, 21, 2, 6}, kDefaultBag},
-             {{1, 2, 3, 18}, {1, 2, 3, 18}},
-             {{1, 2, 3, 19}, kDefaultBag},
-             {{-1, 2, 3, 4}, kDefaultBag}}) {
+    for (auto [stored, opened] :
+         std::initializer_list<std::pair<Slots, Slots>>{{{7, 17, 2, 6}, {7, 17, 2, 6}},
+                                                        {{0, 17, 2, 6}, kDefaultBag},
+                                                        {{7, 7, 25, 0}, kDefaultBag},
+                                                        {{7, 17, 2, 0}, kDefaultBag},
+                                                        {{18, 21, 2, 6}, kDefaultBag},
+                                                        {{1, 2, 3, 18}, {1, 2, 3, 18}},
+                                                        {{1, 2, 3, 19}, kDefaultBag},
+                                                        {{-1, 2, 3, 4}, kDefaultBag}}) {
         EXPECT_EQ(OpeningBag(stored), opened);
     }
 }
@@ -265,13 +301,23 @@ TEST(PageRules, Characteristics) {
         char typed;
         std::optional<int> value;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {RowKind::Shot, 's', 1}, {RowKind::Shot, 'S', 1}, {RowKind::Shot, 'w', 3},
-             {RowKind::Shot, 'W', 3}, {RowKind::Shot, 'n', 2}, {RowKind::Shot, 'A', 2},
-             {RowKind::Shot, 'x', 2}, {RowKind::Shot, 'q', std::nullopt},
-             {RowKind::Style, 'x', 2}, {RowKind::Style, 'X', 2}, {RowKind::Style, 'n', std::nullopt},
-             {RowKind::Style, 's', std::nullopt}, {RowKind::Hand, 'l', -1}, {RowKind::Hand, 'L', -1},
-             {RowKind::Hand, 'r', 1}, {RowKind::Hand, 'R', 1}, {RowKind::Hand, 'x', std::nullopt}}) {
+    for (const Case& c : std::initializer_list<Case>{{RowKind::Shot, 's', 1},
+                                                     {RowKind::Shot, 'S', 1},
+                                                     {RowKind::Shot, 'w', 3},
+                                                     {RowKind::Shot, 'W', 3},
+                                                     {RowKind::Shot, 'n', 2},
+                                                     {RowKind::Shot, 'A', 2},
+                                                     {RowKind::Shot, 'x', 2},
+                                                     {RowKind::Shot, 'q', std::nullopt},
+                                                     {RowKind::Style, 'x', 2},
+                                                     {RowKind::Style, 'X', 2},
+                                                     {RowKind::Style, 'n', std::nullopt},
+                                                     {RowKind::Style, 's', std::nullopt},
+                                                     {RowKind::Hand, 'l', -1},
+                                                     {RowKind::Hand, 'L', -1},
+                                                     {RowKind::Hand, 'r', 1},
+                                                     {RowKind::Hand, 'R', 1},
+                                                     {RowKind::Hand, 'x', std::nullopt}}) {
         EXPECT_EQ(LetterForRow(c.kind, c.typed), c.value) << c.typed;
     }
     // Cursor order: eight shot rows, the style rows 18, 19, 20 (settings 10, 12, 11), the hand.
