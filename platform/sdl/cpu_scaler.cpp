@@ -37,11 +37,7 @@ void CpuScaler::Layout(const Screen& screen, int width, int height) {
     sourceW_ = screen.width(), sourceH_ = screen.height();
     view_ = FourThreeViewport(width, height);
     rowEdges_ = LineEdges(sourceH_, view_.height);
-    const std::vector<int> columns = LineEdges(sourceW_, view_.width);
-    columnSource_.assign(static_cast<size_t>(view_.width), 0);
-    for (int c = 0; c < sourceW_; ++c) {
-        std::fill(columnSource_.begin() + columns[c], columnSource_.begin() + columns[c + 1], c);
-    }
+    columnEdges_ = LineEdges(sourceW_, view_.width);
     shown_.assign(static_cast<size_t>(sourceW_) * sourceH_, 0);
 }
 
@@ -79,7 +75,12 @@ const std::vector<CpuScaler::Band>& CpuScaler::Draw(const Screen& screen,
         const int top = view_.y + rowEdges_[line], bottom = view_.y + rowEdges_[line + 1];
         if (top == bottom) continue;
         uint32_t* first = frame + static_cast<size_t>(top) * pitch + view_.x;
-        for (int x = 0; x < view_.width; ++x) first[x] = colours[source[columnSource_[x]] & 15];
+        // Each source pixel fills its run of columns: one colour lookup a source pixel.
+        const int* edges = columnEdges_.data();
+        for (int c = 0; c < sourceW_; ++c) {
+            const uint32_t colour = colours[source[c] & 15];
+            for (int x = edges[c]; x < edges[c + 1]; ++x) first[x] = colour;
+        }
         for (int y = top + 1; y < bottom; ++y) {
             std::memcpy(frame + static_cast<size_t>(y) * pitch + view_.x, first,
                         static_cast<size_t>(view_.width) * sizeof(uint32_t));
