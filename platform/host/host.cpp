@@ -336,11 +336,7 @@ int RunHost(int argc, char** argv, const ProgramTable& programs, std::string pro
     // Without a desktop the window cannot open: said before anything is laid out.
     if (!options.headless && !HasDisplay()) return fail(kNoDisplay, 1);
     std::string home = options.home.empty() ? DefaultHome() : options.home;
-    if (!options.headless && info.installHome && !IsDir(home + "/drive_c/hmgolf")) {
-        std::string message;
-        if (!info.installHome(home, message)) return fail(message, 1);
-        if (!message.empty()) std::cerr << self << ": " << message << "\n";
-    }
+    const bool gameMissing = !IsDir(home + "/drive_c/hmgolf");
     if (!PrepareHome(home, error)) return fail(error, 1);
     Settings settings = DefaultSettings(home);
     if (!LoadSettings(home, settings, error)) return fail(error, 1);
@@ -354,6 +350,16 @@ int RunHost(int argc, char** argv, const ProgramTable& programs, std::string pro
     } else {
         backend = MakeSdlBackend(settings, error);
         if (!backend) return fail(error, 1);
+        // A window on a home without the game (a start from the desktop menu): the game is
+        // laid out once the window is there, and its settings are read again.
+        if (info.installHome && gameMissing) {
+            std::string message;
+            if (!info.installHome(home, message)) return fail(message, 1);
+            if (!message.empty()) std::cerr << self << ": " << message << "\n";
+            Settings installed = DefaultSettings(home);
+            if (!LoadSettings(home, installed, error)) return fail(error, 1);
+            settings = std::move(installed);
+        }
     }
 
     std::unique_ptr<Printer> printer = MakePrinter(settings);

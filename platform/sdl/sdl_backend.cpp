@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -206,7 +207,25 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open(std::string& error) {
+    // Only the kind of display that is named is tried, so that a display that cannot be
+    // opened ends in our one line rather than in another driver's complaints.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!chosen || !*chosen) {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+        if (hasX11 != hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX11 ? "x11" : "wayland");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = kNoDisplay;
+        return false;
+    }
+    // When no display can be opened SDL falls back to a driver without a screen; the game
+    // would run unseen. Only a driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (!chosen || !*chosen) &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0)) {
         error = kNoDisplay;
         return false;
     }

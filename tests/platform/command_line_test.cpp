@@ -117,6 +117,13 @@ TEST(CommandLine, AWindowWithoutADisplaySaysSoBeforeLayingOutAHome) {
     EXPECT_NE(run.err.find("--headless"), std::string::npos);
     EXPECT_EQ(Lines(run.err), 1u) << run.err;
     EXPECT_EQ(scratch.Read("home/hollowmere.ini"), "");  // nothing was laid out
+
+    // A display that is named but cannot be opened: the same line, not a window nobody sees.
+    const Ran unreachable = RunProgram("hmg75", "--home " + home,
+                                       "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9997");
+    EXPECT_EQ(unreachable.status, 1);
+    EXPECT_TRUE(unreachable.err.starts_with("hmg75: no display")) << unreachable.err;
+    EXPECT_EQ(Lines(unreachable.err), 1u) << unreachable.err;
 }
 
 TEST(CommandLine, NumberItemsSkipLeadingBlanksAsTheReaderDoes) {
