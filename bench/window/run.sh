@@ -65,8 +65,10 @@ headless=$(for i in 1 2 3 4 5 6 7; do
   echo $(((e - s) / 1000))
 done | sort -n | sed -n 4p)
 
+# The frame cost: the best of five runs, since the machine may be shared (the cost is bound by
+# the memory's speed: a whole frame writes 11 MB).
 "$bin/screen_bench" --benchmark_filter='CpuScaleFrame/w:1920' --benchmark_format=csv \
-  > "$work/scale.csv" 2> /dev/null
+  --benchmark_repetitions=5 > "$work/scale.csv" 2> /dev/null
 
 # value FILE NAME: the number after NAME in a probe's output, or "-".
 value() {
@@ -74,7 +76,8 @@ value() {
     echo "-"
 }
 scale_us() {
-  awk -F, -v k="$1" 'index($1, k) {print $4; exit}' "$work/scale.csv"
+  awk -F, -v k="$1" 'index($1, k) && $1 !~ /_(mean|median|stddev|cv)"$/ {
+    if (best == "" || $4 + 0 < best) best = $4 + 0 } END {print best}' "$work/scale.csv"
 }
 
 awk -v emu="$have_dosbox" \
@@ -110,7 +113,7 @@ BEGIN {
   row("idle CPU, start menu (%)", idle_menu, "", "< 0.5", e_idle, idle_menu < 0.5)
   row("idle CPU, course list with its clock (%)", idle_courses, "", "< 0.5", e_idle, idle_courses < 0.5)
   row("idle CPU, Signpost with its clock (%)", idle_sign, "", "< 0.5", e_idle, idle_sign < 0.5)
-  row("one whole frame at 1920x1440, CPU (us)", (whole == "" ? "-" : sprintf("%.0f", whole)), "", "< 1000", "-", whole < 1000)
+  row("whole frame 1920x1440, CPU, best of 5 (us)", (whole == "" ? "-" : sprintf("%.0f", whole)), "", "< 1000", "-", whole < 1000)
   row("one changed line at 1920x1440, CPU (us)", (line == "" ? "-" : sprintf("%.1f", line)), "", "", "-", 1)
   row("headless start to the first key wait (ms)", sprintf("%.1f", headless / 1000), "", "", "-", 1)
   row("renderer = gpu: peak RSS (MB)", rss_gpu, "", "", e_rss, 1)

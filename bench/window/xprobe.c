@@ -121,6 +121,29 @@ static int CountError(Display* display, XErrorEvent* error) {
     return 0;
 }
 
+/* A shared-memory image of the window's size (the old one given back). */
+static int AttachImage(Probe* p, const XWindowAttributes* attributes) {
+    if (p->image) {
+        XShmDetach(p->display, &p->shm);
+        shmdt(p->shm.shmaddr);
+        p->image->data = NULL;
+        XDestroyImage(p->image);
+        free(p->last);
+    }
+    p->image = XShmCreateImage(p->display, attributes->visual, attributes->depth, ZPixmap, NULL,
+                               &p->shm, attributes->width, attributes->height);
+    if (!p->image || p->image->bits_per_pixel != 32) return 0;
+    p->bytes = (size_t)p->image->bytes_per_line * p->image->height;
+    p->shm.shmid = shmget(IPC_PRIVATE, p->bytes, IPC_CREAT | 0600);
+    p->shm.shmaddr = p->image->data = shmat(p->shm.shmid, NULL, 0);
+    p->shm.readOnly = False;
+    XShmAttach(p->display, &p->shm);
+    XSync(p->display, False);
+    shmctl(p->shm.shmid, IPC_RMID, NULL);
+    p->last = malloc(p->bytes);
+    return 1;
+}
+
 static int CompareDoubles(const void* a, const void* b) {
     double x = *(const double*)a, y = *(const double*)b;
     return x < y ? -1 : x > y;
@@ -196,25 +219,33 @@ int main(int argc, char** argv) {
         waitpid(pid, NULL, 0);
         return 1;
     }
-    p.image = XShmCreateImage(p.display, attributes.visual, attributes.depth, ZPixmap, NULL, &p.shm,
-                              attributes.width, attributes.height);
-    if (!p.image || p.image->bits_per_pixel != 32) {
+    if (!AttachImage(&p, &attributes)) {
         fprintf(stderr, "xprobe: needs a 24-bit display\n");
         kill(pid, SIGKILL);
         waitpid(pid, NULL, 0);
         return 1;
     }
-    p.bytes = (size_t)p.image->bytes_per_line * p.image->height;
-    p.shm.shmid = shmget(IPC_PRIVATE, p.bytes, IPC_CREAT | 0600);
-    p.shm.shmaddr = p.image->data = shmat(p.shm.shmid, NULL, 0);
-    p.shm.readOnly = False;
-    XShmAttach(p.display, &p.shm);
-    shmctl(p.shm.shmid, IPC_RMID, NULL);
-    p.last = malloc(p.bytes);
 
-    /* The window can map before it is ready to be read; errors until then are ignored. */
+    /* The window can map before it is ready to be read; errors until then are ignored. A
+     * program may also replace its first window (SDL does so to give it a GL visual): a later
+     * top-level window that maps is followed instead. */
     double first = -1;
     while (first < 0 && Now() < limit) {
+        while (XPending(p.display)) {
+            XEvent e;
+            XNextEvent(p.display, &e);
+            XWindowAttributes again;
+            const int errors = xErrors;
+            if (e.type == MapNotify && e.xmap.event == root && !e.xmap.override_redirect &&
+                e.xmap.window != p.window && XGetWindowAttributes(p.display, e.xmap.window, &again) &&
+                errors == xErrors && again.map_state == IsViewable) {
+                p.window = e.xmap.window;
+                if (again.width != attributes.width || again.height != attributes.height) {
+                    attributes = again;
+                    if (!AttachImage(&p, &attributes)) break;
+                }
+            }
+        }
         if (Snapshot(&p) && AnyLit(&p)) first = Now();
         else Sleep(0.5);
     }
