@@ -263,7 +263,8 @@ void ConfigEditor(platform::Machine& m, MenuRun& run, int mode) {
         std::string text;
         for (bool again = false; !again;) {
             const platform::Key key = m.TakeKey();
-            if (key.extended()) {
+            // 224 with no scan code is the typed character, not a grey key's prefix.
+            if (key.character == 0 || (key.character == 0xE0 && key.scan != 0)) {
                 switch (static_cast<platform::ScanCode>(key.scan)) {
                     case platform::ScanCode::F1:
                         ShowHelpPage(m, run,

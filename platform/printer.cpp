@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <vector>
 
 #include "platform/conditions.h"
 #include "platform/font.h"
+#include "platform/pdf_printer.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -295,9 +297,55 @@ std::unique_ptr<Printer> MakeCommandPrinter(std::string command, int timeoutMill
     return std::make_unique<CommandPrinter>(std::move(command), timeoutMillis);
 }
 
+namespace {
+
+// Every sink receives every job, and a failure of any is the printer's. A write that fails in
+// one ends the job in all of them, so that no page file is made of a job the program was told
+// had failed on the way; at the close each sink finishes on its own (a missing lp still leaves
+// the PDF).
+class PrinterSet : public Printer {
+public:
+    explicit PrinterSet(std::vector<std::unique_ptr<Printer>> sinks) : sinks_(std::move(sinks)) {}
+    int Write(std::string_view bytes) override {
+        for (auto& sink : sinks_) {
+            if (const int c = sink->Write(bytes)) {
+                Abandon();
+                return c;
+            }
+        }
+        return kOk;
+    }
+    void Abandon() override {
+        for (auto& sink : sinks_) sink->Abandon();
+    }
+    int Close() override {
+        int condition = kOk;
+        for (auto& sink : sinks_) {
+            const int c = sink->Close();
+            if (condition == kOk) condition = c;
+        }
+        return condition;
+    }
+
+private:
+    std::vector<std::unique_ptr<Printer>> sinks_;
+};
+
+}  // namespace
+
 std::unique_ptr<Printer> MakePrinter(const Settings& settings) {
-    if (!settings.printerCommand.empty()) return MakeCommandPrinter(settings.printerCommand);
-    return MakeFilePrinter(settings.printerFile);
+    std::unique_ptr<Printer> stream = !settings.printerCommand.empty()
+                                          ? MakeCommandPrinter(settings.printerCommand)
+                                          : MakeFilePrinter(settings.printerFile);
+    if (settings.printerPdf.empty()) return stream;
+    std::vector<std::unique_ptr<Printer>> sinks;
+    // With the stream's file switched off ("file =" empty) the pages alone take the job.
+    if (!settings.printerCommand.empty() || !settings.printerFile.empty()) {
+        sinks.push_back(std::move(stream));
+    }
+    sinks.push_back(MakePagePrinter(settings.printerPdf, PaperFor(settings.printerPaper)));
+    if (sinks.size() == 1) return std::move(sinks.front());
+    return std::make_unique<PrinterSet>(std::move(sinks));
 }
 
 }  // namespace platform

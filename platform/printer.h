@@ -14,6 +14,9 @@ public:
     // Ends the job: 0 when the sink took all of it, else the condition of its failure (a
     // command that could not be found or that failed). Closing with no job open is 0.
     virtual int Close() = 0;
+    // Ends a job that failed on the way: what a sink has already passed on stays passed on (a
+    // stream), what it keeps until the close is dropped (a page file).
+    virtual void Abandon() { Close(); }
 };
 
 struct Settings;

@@ -63,12 +63,40 @@ std::optional<uint8_t> Match(const Screen& screen, int row, int column, int back
         std::stable_sort(candidates.begin(), candidates.end(),
                          [&](int a, int b) { return counts[a] > counts[b]; });
     }
+    // A line drawn across the cell's top or bottom pixel row (a rule above or below a text)
+    // covers a row the glyph leaves blank. A full edge row is taken as such a line when it runs
+    // on into a neighbouring cell that no glyph explains, so "_" stays "_" and a blank under the
+    // rule reads as a blank.
+    auto lineEdges = [&](std::string bits, int bg) {
+        const char full = static_cast<char>(0xFF);
+        for (int edge : {0, static_cast<int>(bits.size()) - 1}) {
+            if (bits[edge] != full) continue;
+            for (int next : {column - 1, column + 1}) {
+                if (next < 1 || next > screen.columns()) continue;
+                const std::string beside = CellBitmap(screen, row, next, bg);
+                if (beside[edge] == full && !index.contains(beside)) {
+                    bits[edge] = 0;
+                    break;
+                }
+            }
+        }
+        return bits;
+    };
     std::optional<uint8_t> fallback;
-    for (int bg : candidates) {
-        auto it = index.find(CellBitmap(screen, row, column, bg));
-        if (it == index.end()) continue;
-        if (it->second >= 32 && it->second < 127) return it->second;
-        if (!fallback) fallback = it->second;
+    for (bool lines : {true, false}) {
+        for (int bg : candidates) {
+            std::string bits = CellBitmap(screen, row, column, bg);
+            if (lines) {
+                const std::string cleared = lineEdges(bits, bg);
+                if (cleared == bits) continue;
+                bits = cleared;
+            }
+            auto it = index.find(bits);
+            if (it == index.end()) continue;
+            if (it->second >= 32 && it->second < 127) return it->second;
+            if (!fallback) fallback = it->second;
+        }
+        if (fallback) return fallback;
     }
     return fallback;
 }

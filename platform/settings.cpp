@@ -126,6 +126,18 @@ int OnLine(void* user, const char* sectionText, const char* nameText, const char
             s.printerCommand = value;
             return 1;
         }
+        if (name == "pdf") {
+            s.printerPdf = value.empty() ? "" : InHome(s.home, value);
+            return 1;
+        }
+        if (name == "paper") {
+            const std::string paper = Lower(value);
+            if (!paper.empty() && paper != "a4" && paper != "letter") {
+                return fail("paper is a4 or letter, not \"" + value + "\"");
+            }
+            s.printerPaper = paper;
+            return 1;
+        }
         return fail("unknown setting \"" + std::string(nameText) + "\" in [printer]");
     }
     if (section == "window") {
@@ -210,6 +222,10 @@ bool SaveSettings(const Settings& settings, std::string& error) {
     out << "\n[printer]\n# LPT1 goes to this file, or to the command when one is set (e.g. lp)\n"
         << "file = " << FromHome(settings.home, settings.printerFile) << "\n"
         << "command = " << settings.printerCommand << "\n"
+        << "# each job also as a page file you can keep: printer.pdf, printer-%n.pdf (numbered)\n"
+        << "# or printer.png; paper a4 or letter (empty: the locale's)\n"
+        << "pdf = " << FromHome(settings.home, settings.printerPdf) << "\n"
+        << "paper = " << settings.printerPaper << "\n"
         << "\n[window]\n# whole-number scale of the window; 0 fits the desktop\n"
         << "scale = " << settings.windowScale << "\n"
         << "# cpu scales the frame itself (light); gpu draws it through OpenGL\n"

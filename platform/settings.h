@@ -13,6 +13,8 @@ struct Settings {
     std::vector<DriveMap> drives;     // C -> home/drive_c, A -> home/floppy_a, B -> home/floppy_b
     std::string printerFile;          // default home/printer.txt
     std::string printerCommand;       // when set (e.g. "lp"), output is piped to it
+    std::string printerPdf;           // when set, each job also becomes a PDF (or PNG) page file
+    std::string printerPaper;         // "a4" or "letter"; empty: the locale's paper size
     int windowScale = 0;              // 0: fit the desktop
     bool gpuRenderer = false;         // [window] renderer = gpu: drawn through SDL's renderer
 };

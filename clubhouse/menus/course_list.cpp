@@ -32,26 +32,26 @@ void NoCourses(platform::Machine& m, Session& s) {
     s.round.StepWord = kF10Word;
 }
 
-// The course table, rebuilt from the entry files when it does not match them. A table that
-// cannot be written is rebuilt once only, and what could be read is listed. False when there
-// is no entry file (or nothing could be read).
+// The course table, rebuilt from the entry files when it does not match them. It is rebuilt at
+// most once a call: a table that cannot be written (a full or protected disk) would otherwise
+// be rebuilt for ever; what could be read is listed then. False when there is no entry file
+// (or nothing could be read).
 bool ReadyCourseTable(platform::Machine& m, Session& s, layouts::CourseTable& table) {
     const int entries = CountFiles(m, "*.crs");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (s.CourseTableReady == 0) {
-            if (entries == 0) return false;
-            RebuildCourseTable(m, "*.crs");
-            s.CourseTableReady = -1;
-        }
+    if (entries == 0) return false;
+    const auto read = [&] {
         table = {};
         layouts::ReadCourseTable(m.disk, layouts::kCourseTableFile, table);
-        if (static_cast<int>(table.CourseCount) == entries &&
-            static_cast<int>(table.Courses.size()) == entries) {
-            return true;
-        }
+        return static_cast<int>(table.CourseCount) == entries &&
+               static_cast<int>(table.Courses.size()) == entries;
+    };
+    if (s.CourseTableReady != 0) {
+        if (read()) return true;
         s.CourseTableReady = 0;
     }
-    return !table.Courses.empty();
+    RebuildCourseTable(m, "*.crs");
+    s.CourseTableReady = -1;
+    return read() || !table.Courses.empty();
 }
 
 void DrawBackground(platform::Machine& m, Session& s) {

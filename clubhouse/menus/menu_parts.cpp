@@ -75,7 +75,7 @@ void ShowChosenOption(platform::Machine& m, ui::LabelColours& labels, int row,
                       std::string_view text) {
     UnmarkOption(m, row);
     LabelAt(m, labels, row, 28, text, 12, 1);
-    m.Pause(1);
+    m.Delay(1000000);  // a fixed second: keys typed meanwhile wait for the chosen screen
 }
 
 }  // namespace clubhouse

@@ -75,7 +75,7 @@ void DrawSheet(platform::Machine& m, Session& s, int players,
     screen.FillBox(0, 0, 639, 5, 3);
     screen.FillBox(0, 5, 639, 17, 2);
     screen.FillBox(0, 180, 639, 199, 2);
-    screen.FillBox(0, 28, 639, 175, 15);
+    screen.FillBox(0, 20, 639, 176, 15);
     Label(m, s, 2, 29, 15, 2, "CUMULATIVE  STAT SHEET");
     Label(m, s, 24, 1, 15, 2,
           "  Next?       (nr = not ranked in top 200)  (\"0\" - zeros out cumulative stats)  ");
@@ -85,7 +85,7 @@ void DrawSheet(platform::Machine& m, Session& s, int players,
         const int half = std::min(static_cast<int>(full.size()) / 2, 6);
         if (!name.empty()) Label(m, s, 5, 14 * p + 17 - half, 1, 15, name);
     }
-    for (int i = 0; i <= 3; ++i) screen.FillBox(112 * i + 187, 28, 112 * i + 189, 175, 13);
+    for (int i = 0; i <= 3; ++i) screen.FillBox(112 * i + 187, 20, 112 * i + 189, 176, 13);
     for (const Statistic& st : kStatistics) Label(m, s, st.row, 1, 13, 15, st.label);
     Label(m, s, 14, 1, 13, 15, " Putts per green hit");
     for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -99,6 +99,8 @@ void DrawSheet(platform::Machine& m, Session& s, int players,
 // The reset: which player, then are you sure. Returns the word that ends the sheet.
 std::string Reset(platform::Machine& m, Session& s, int players) {
     platform::Screen& screen = m.screen;
+    // White: the sheet's text colour 13 stands for black on this screen.
+    screen.SetTextColour(15);
     screen.Clear();
     for (int p = 1; p <= players; ++p) {
         screen.Locate(7 + p, 5);

@@ -77,7 +77,7 @@ void AskAndSave(platform::Machine& m, record::RoundRecord& round) {
     if (entry.aborted) return;
     if (entry.name.empty()) {
         ui::PrintAt(m, 15, 30, "Exit Save without saving");
-        m.Pause(2);
+        m.Delay(2000000);
         return;
     }
     const std::string path = layouts::SavedRoundFile(round.InstallDrive, entry.name);

@@ -89,7 +89,7 @@ void DeleteOne(Deleting& d, int item) {
     ui::SetLabelColours(d.s.labels, 15, 1);
     if (RefusedName(name)) {
         Label(d, 9, 28, name + " may not be deleted.");
-        d.m.Pause(3);
+        d.m.Delay(3000000);
         d.m.keyboard.Flush();
         return;
     }

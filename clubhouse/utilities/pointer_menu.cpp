@@ -67,7 +67,7 @@ int ChooseFromPointerMenu(platform::Machine& m, ui::LabelColours& labels, const 
         if (chosen != count) {
             DrawPointer(m, labels, pointer, false);
             ShowLabel(m, labels, kFirstRow + chosen - 1, kItemColumn, menu.items[chosen - 1], 12);
-            m.Pause(1);
+            m.Delay(1000000);  // a fixed second: keys typed meanwhile stay buffered
         }
         return chosen;
     }

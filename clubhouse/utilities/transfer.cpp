@@ -345,7 +345,7 @@ void SelectAndTransfer(Transfer& t, Category category) {
     Panel(t);
     if (RefusedName(name)) {
         Label(t, 9, 28, name + " may not be x-fered.");
-        t.m.Pause(3);
+        t.m.Delay(3000000);
         t.m.keyboard.Flush();
         return;
     }

@@ -89,14 +89,15 @@ std::string HeadlessBackend::DateText() {
 }
 
 void HeadlessBackend::Spend(int64_t micros) {
-    if (micros > 0) now_ += micros;
+    if (micros <= 0) return;
+    if (options_.endInDelay && scriptDone()) throw ScriptEnded{};
+    now_ += micros;
 }
 
 void HeadlessBackend::WaitKey(Keyboard& keyboard, const Screen& screen, int64_t deadlineMicros) {
     Present(screen);
     for (;;) {
         if (keyboard.Pending()) return;
-        if (scriptDone()) throw ScriptEnded{};
         // Room until the deadline; a deadline earlier in the day than now lies after midnight.
         int64_t room = INT64_MAX;
         if (deadlineMicros != kNoDeadline) {
@@ -114,7 +115,10 @@ void HeadlessBackend::WaitKey(Keyboard& keyboard, const Screen& screen, int64_t 
             pendingWait_ = 0;
             continue;
         }
+        // A wait that has run up to the deadline lets the program go on, even as the script's
+        // last step: the run ends at the next wait for a key that nothing will press.
         if (room <= 0) return;
+        if (scriptDone()) throw ScriptEnded{};
         const ScriptStep& step = options_.script[next_++];
         switch (step.kind) {
             case ScriptStep::Kind::Key:

@@ -15,6 +15,9 @@ struct HeadlessOptions {
     int64_t startMicros = 12LL * 3600 * 1000000;  // 12:00:00
     int year = 1991, month = 6, day = 1;
     std::vector<ScriptStep> script;
+    // Once the script is spent, a fixed delay ends the run as a wait for a key does, so that
+    // a test can read what the screen shows during the delay.
+    bool endInDelay = false;
 };
 
 // "HH:MM:SS" to microseconds since midnight, "YYYY-MM-DD" to its parts; false when malformed.

@@ -46,12 +46,8 @@ int WriteDrivesDrv(platform::Disk& disk, std::string_view dosPath,
 
 std::string MissingInstallationNote(const platform::Disk& disk, std::string_view home) {
     const std::string folder = std::string(1, disk.currentDrive()) + ":\\HMGOLF";
-    const std::string where = folder + " of " + std::string(home);
-    if (!disk.Exists(folder)) return "no game installed in " + where + "; run hmginstall";
-    if (!disk.Exists(folder + "\\DRIVES.DRV")) {
-        return "no DRIVES.DRV in " + where + "; run hmginstall --repair";
-    }
-    return {};
+    if (disk.Exists(folder)) return {};
+    return "no game installed in " + folder + " of " + std::string(home) + "; run hmginstall";
 }
 
 }  // namespace layouts

@@ -20,9 +20,8 @@ int WriteDrivesDrv(platform::Disk& disk, std::string_view dosPath,
                    const record::InstallSettings& s);
 
 // What a program that found no drives.drv tells the player on the host's standard error when
-// the current drive has no \HMGOLF, or no \HMGOLF\DRIVES.DRV: what is missing and how to mend
-// it. Empty when the installation is whole (the file is only missing where the program was
-// started).
+// the current drive has no \HMGOLF at all: what is missing and how to mend it. Empty when the
+// folder is there (a damaged installation fails as it always has, without a word).
 std::string MissingInstallationNote(const platform::Disk& disk, std::string_view home);
 
 }  // namespace layouts

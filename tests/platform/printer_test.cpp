@@ -78,26 +78,32 @@ TEST(PrinterTest, SinkFailuresArriveAsPrinterConditions) {
     }
 }
 
-// A short job fits in the pipe whatever the command does with it: its end says how it went.
+// A job ends with the condition of the command that took it. A short job usually fits in the
+// pipe and the close reports it, but a command that dies at once may already be gone when the
+// job is written: either way the first failure names it, and nothing after it fails again.
 TEST(PrinterTest, ACommandThatFailsFailsTheJob) {
     struct Case {
         const char* command;
         size_t jobSize;
-        int write, close;
+        int condition;
     };
     const Case cases[] = {
-        {"nosuchcmd_xyz", 10, kOk, kDeviceUnavailable},
-        {"cat >/dev/null; exit 3", 10, kOk, kDeviceFault},
-        {"cat >/dev/null; kill -9 $$", 10, kOk, kDeviceFault},
-        {"cat >/dev/null; exit 0", 10, kOk, kOk},
+        {"nosuchcmd_xyz", 10, kDeviceUnavailable},
+        {"cat >/dev/null; exit 3", 10, kDeviceFault},
+        {"cat >/dev/null; kill -9 $$", 10, kDeviceFault},
+        {"cat >/dev/null; exit 0", 10, kOk},
         // A job larger than the pipe finds the command gone while it is written.
-        {"nosuchcmd_xyz", 1 << 20, kDeviceUnavailable, kOk},
-        {"exit 3", 1 << 20, kDeviceFault, kOk},
+        {"nosuchcmd_xyz", 1 << 20, kDeviceUnavailable},
+        {"exit 3", 1 << 20, kDeviceFault},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Printer> printer = MakeCommandPrinter(c.command);
-        EXPECT_EQ(printer->Write(std::string(c.jobSize, 'x')), c.write) << c.command;
-        EXPECT_EQ(printer->Close(), c.close) << c.command;
+        const int written = printer->Write(std::string(c.jobSize, 'x'));
+        const int closed = printer->Close();
+        EXPECT_EQ(written != kOk ? written : closed, c.condition) << c.command;
+        if (written != kOk) {
+            EXPECT_EQ(closed, kOk) << c.command << ": reported once";
+        }
     }
 }
 

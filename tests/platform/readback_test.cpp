@@ -50,4 +50,22 @@ TEST(Readback, BlankAndUnreadableCells) {
     EXPECT_EQ(platform::ReadText(s, 1, 2, 1), std::string(1, platform::kUnreadableCell));
 }
 
+// A line across the cells' top or bottom pixel row, in the text's colour (the plain title's
+// rules above and below its edition line), leaves the letters readable.
+TEST(Readback, TextUnderOrOverALineReadsThrough) {
+    platform::Screen s;
+    s.SelectMode(9);
+    s.SetTextColour(10);
+    s.Locate(14, 33);
+    s.Print("GALLANT EDITION");
+    const int top = 13 * 14, bottom = 14 * 14 - 1;
+    s.Line(256, bottom, 367, bottom, 10);
+    EXPECT_EQ(platform::ReadText(s, 14, 33, 15), "GALLANT EDITION");
+    s.Line(256, top, 367, top, 10);
+    EXPECT_EQ(platform::ReadText(s, 14, 33, 15), "GALLANT EDITION");
+    // A line through the middle of a letter still makes it unreadable.
+    s.Line(256, top + 6, 263, top + 6, 10);
+    EXPECT_EQ(platform::ReadText(s, 14, 33, 1), std::string(1, platform::kUnreadableCell));
+}
+
 }  // namespace

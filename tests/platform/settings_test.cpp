@@ -63,7 +63,8 @@ TEST(SettingsTest, AWrongLineIsNamedWithFileAndLine) {
         {"[window]\nscale = -1\n", "line 2: scale is 0"},
         {"[window]\nrenderer = opengl\n", "line 2: renderer is cpu or gpu"},
         {"[sound]\nvolume = 3\n", "line 2: unknown section [sound]"},
-        {"[printer]\npaper = a4\n", "line 2: unknown setting \"paper\""},
+        {"[printer]\ncolour = red\n", "line 2: unknown setting \"colour\""},
+        {"[printer]\npaper = a3\n", "line 2: paper is a4 or letter, not \"a3\""},
         {"[drives]\njust words\n", "line 2: not a [section] or name = value line"},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,7 @@ for tool in "$hmgrec" "$hmginstall"; do
 done
 
 # The layout of a file by its name; hole files (lz, ld, h...pt .dat) are the play engine's own
-# and are read by test_engine.
+# and are read by test_engine; README is the players' text file.
 layout_of() {
     name=$(basename "$1" | tr 'A-Z' 'a-z')
     case $name in
@@ -32,7 +32,7 @@ layout_of() {
         *.sts) echo player_sts ;;
         *.chr) echo player_chr ;;
         *.bst) echo best_rounds ;;
-        lz*.dat | ld*.dat | h*pt.dat | *.gra | *.ini) echo own ;;
+        lz*.dat | ld*.dat | h*pt.dat | *.gra | *.ini | readme) echo own ;;
         *) echo unknown ;;
     esac
 }

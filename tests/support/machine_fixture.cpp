@@ -106,6 +106,7 @@ HeadlessMachine::HeadlessMachine(const MachineSetup& setup) : home_(setup.homeIn
     if (!platform::headless::ParseKeyScript(setup.script, options.script, error)) {
         throw std::invalid_argument("bad key script: " + error);
     }
+    options.endInDelay = setup.endInDelay;
     if (setup.prepare) setup.prepare(home_.path());
     const platform::Settings settings = SettingsFor(setup, home_.path());
     for (const platform::DriveMap& drive : settings.drives) fs::create_directories(drive.hostPath);

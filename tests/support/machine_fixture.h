@@ -43,6 +43,7 @@ struct MachineSetup {
     std::string startDir;              // the current directory at the start; empty: the root
     // Runs on the home before the settings are read and the machine is made (an installation).
     std::function<void(const std::string& home)> prepare;
+    bool endInDelay = false;  // the run also ends at a fixed delay once the script is spent
 };
 
 // A setup of drive C alone whose home is made in the build tree's folder `folder`.

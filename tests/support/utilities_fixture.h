@@ -38,6 +38,14 @@ inline hmtest::MachineSetup InstalledSetup(std::string_view script) {
     return setup;
 }
 
+// The same, for a run that ends in the fixed delay after the script's last key: the test reads
+// what the delay shows.
+inline hmtest::MachineSetup EndInDelay(std::string_view script) {
+    hmtest::MachineSetup setup = InstalledSetup(script);
+    setup.endInDelay = true;
+    return setup;
+}
+
 class Home : public hmtest::HeadlessMachine {
   public:
     explicit Home(std::string_view script = "") : Home(InstalledSetup(script)) {}

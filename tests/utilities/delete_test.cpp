@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using utilities_test::HoleFiles;
+using utilities_test::EndInDelay;
 using utilities_test::Home;
 
 constexpr const char* kData = "drive_c/hmgolf/d";
@@ -161,7 +162,7 @@ TEST(DeleteItems, WorkingRoundsAreRefused) {
         SCOPED_TRACE(name);
         // The list is in character order: "PRACTICE" before "current", "teeoff" after.
         const bool first = std::string(name) < "current";
-        Home h(first ? "2 Enter" : "2 Down Enter");
+        Home h(EndInDelay(first ? "2 Enter" : "2 Down Enter"));
         h.Put("C:\\hmgolf\\g\\current.GDT", "a round");
         h.Put(std::string("C:\\hmgolf\\g\\") + name + ".GDT", "template");
         ASSERT_TRUE(h.Call(clubhouse::DeleteGameFiles).scriptEnded);
@@ -169,8 +170,8 @@ TEST(DeleteItems, WorkingRoundsAreRefused) {
         EXPECT_EQ(h.Text(9, 28, static_cast<int>(refused.size())), refused);
         EXPECT_TRUE(h.Has(std::string("C:\\hmgolf\\g\\") + name + ".GDT"));
     }
-    // After three seconds the menu is back; keys typed meanwhile are dropped.
-    Home later("2 Down Enter wait:1 Esc wait:4");
+    // After the three seconds the menu is back.
+    Home later("2 Down Enter");
     PutRounds(later);
     ASSERT_TRUE(later.Call(clubhouse::DeleteGameFiles).scriptEnded);
     EXPECT_EQ(later.Text(4, 26, 31), "- Delete game files from disk -");

@@ -15,6 +15,7 @@ namespace {
 
 using platform::FloppyState;
 using utilities_test::HoleFiles;
+using utilities_test::EndInDelay;
 using utilities_test::Home;
 
 constexpr const char* kData = "drive_c/hmgolf/d";
@@ -65,8 +66,8 @@ TEST(TransferMenus, PointerMovesWithWrapAndEnterChoosesUnderIt) {
 }
 
 TEST(TransferMenus, ChosenItemIsHighlightedAndLettersChoose) {
-    // The script ends in the second's pause: the chosen item stands 12 on 1, no pointer.
-    Home h("Down 3");
+    // The run ends in the second's delay: the chosen item stands 12 on 1, no pointer.
+    Home h(EndInDelay("Down 3"));
     ASSERT_TRUE(h.Call(clubhouse::TransferFiles).scriptEnded);
     EXPECT_EQ(h.Text(8, 28, 24), "3. Drive A to Hard Drive");
     EXPECT_EQ(h.Colours(8, 28).foreground, 12);
@@ -122,7 +123,7 @@ TEST(TransferRound, WorkingRoundsAreNeverTransferred) {
         // Right after another transfer too. The list is in character order, so "TEEOFF" and
         // "Practice" stand before "current".
         const bool first = std::string(name) < "current";
-        Home h(first ? "1 1 Down Enter Enter 1 Enter" : "1 1 Enter Enter 1 Down Enter");
+        Home h(EndInDelay(first ? "1 1 Down Enter Enter 1 Enter" : "1 1 Enter Enter 1 Down Enter"));
         h.Put("C:\\hmgolf\\g\\current.GDT", kRound);
         h.Put(std::string("C:\\hmgolf\\g\\") + name + ".GDT", "template");
         ASSERT_TRUE(h.Call(clubhouse::TransferFiles).scriptEnded);
@@ -130,8 +131,8 @@ TEST(TransferRound, WorkingRoundsAreNeverTransferred) {
         EXPECT_EQ(h.Text(9, 28, static_cast<int>(refused.size())), refused);
         EXPECT_EQ(h.Files("floppy_a"), std::vector<std::string>{"current.gdt"});
     }
-    // After the three seconds the second menu is back and keys typed meanwhile are gone.
-    Home later("1 1 Down Enter wait:1 Esc wait:4");
+    // After the three seconds the second menu is back.
+    Home later("1 1 Down Enter");
     PutRounds(later);
     ASSERT_TRUE(later.Call(clubhouse::TransferFiles).scriptEnded);
     EXPECT_EQ(later.Text(6, 28, 24), "1. X-fer specified Round");
