@@ -113,7 +113,7 @@ if command -v dpkg-deb > /dev/null && command -v cpack > /dev/null && command -v
     grep -qx "$want" "$work/contents" || fail "the .deb has no $want"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for lib in libsdl2 libpng zlib1g libinih; do
+  for lib in libsdl2 libpng zlib1g libinih libcairo libfontconfig fonts-dejavu-core; do
     echo "$depends" | grep -q "$lib" || fail "the .deb does not depend on $lib: $depends"
   done
 else
