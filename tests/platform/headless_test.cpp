@@ -87,5 +87,21 @@ TEST(HeadlessTest, ShotStepWritesTheScreenAsShownThen) {
     EXPECT_THROW(bad.machine().TakeKey(), headless::ShotFailed);
 }
 
+// A window backend that only sleeps in Spend still shows what a fixed delay holds.
+TEST(HeadlessTest, AFixedDelayShowsTheScreenBeforeTheTimePasses) {
+    struct Recording : Backend {
+        std::string calls;
+        int64_t NowMicros() override { return 0; }
+        std::string DateText() override { return "06-01-1991"; }
+        void Spend(int64_t) override { calls += "spend "; }
+        void WaitKey(Keyboard&, const Screen&, int64_t) override {}
+        void Present(const Screen&) override { calls += "present "; }
+        void Speaker(const SpeakerEvent&) override {}
+    } backend;
+    Screen screen;
+    backend.Delay(screen, kSecond);
+    EXPECT_EQ(backend.calls, "present spend ");
+}
+
 }  // namespace
 }  // namespace platform
