@@ -45,7 +45,7 @@ test-sanitize: deps
 	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/safety/lsan.supp \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/safety/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS) -E script_machine_window
 	# The real window loads the desktop's libraries (D-Bus, GL drivers), whose leaks are not ours.
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
