@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "platform/conditions.h"
 #include "platform/font.h"
@@ -143,6 +144,16 @@ class MonospaceFont {
         pattern_ = FcFontMatch(nullptr, wanted, &result);
         FcPatternDestroy(wanted);
         if (!pattern_) return nullptr;
+        // The page is paper, not a display: grey edges without hinting or colour fringes,
+        // whatever the desktop's font settings ask for.
+        const std::pair<const char*, FcBool> rendering[] = {
+            {FC_ANTIALIAS, FcTrue}, {FC_HINTING, FcFalse}, {FC_EMBEDDED_BITMAP, FcFalse}};
+        for (const auto& [name, value] : rendering) {
+            FcPatternDel(pattern_, name);
+            FcPatternAddBool(pattern_, name, value);
+        }
+        FcPatternDel(pattern_, FC_RGBA);
+        FcPatternAddInteger(pattern_, FC_RGBA, FC_RGBA_NONE);
         face_ = cairo_ft_font_face_create_for_pattern(pattern_);
         if (cairo_font_face_status(face_) != CAIRO_STATUS_SUCCESS) {
             cairo_font_face_destroy(face_);
