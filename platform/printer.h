@@ -37,5 +37,7 @@ int PrinterFailure(int hostError, bool opening);
 // Code page 437 text as UTF-8; control characters other than CR, LF, tab and form feed are
 // dropped.
 std::string Cp437ToUtf8(std::string_view bytes);
+// One code point of the Basic Multilingual Plane (all that code page 437 maps to) as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace platform
