@@ -51,8 +51,7 @@ void SayCentred(platform::Machine& m, MenuRun& run, int row, std::string_view te
     Say(m, run, row, CentredColumn(text.size()), text, colour);
 }
 
-void SayLines(platform::Machine& m, MenuRun& run, const std::vector<PageLine>& lines,
-              int column) {
+void SayLines(platform::Machine& m, MenuRun& run, const std::vector<PageLine>& lines, int column) {
     for (const PageLine& line : lines) {
         Say(m, run, line.row, line.column != 0 ? line.column : column, line.text, line.colour);
     }

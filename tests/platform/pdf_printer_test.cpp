@@ -350,8 +350,9 @@ TEST(PrinterPages, PngPageOfAShortJob) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < kPrinterColumns; ++column) {
             const CellInk a = page.Cell(row, column), e = expected.Cell(row, column);
-            const bool same = std::abs(a.mass - e.mass) <= 0.2 * std::max(a.mass, e.mass) + 2 &&
-                              (e.mass < 2 || (std::abs(a.x - e.x) < 1.5 && std::abs(a.y - e.y) < 1.5));
+            const bool same =
+                std::abs(a.mass - e.mass) <= 0.2 * std::max(a.mass, e.mass) + 2 &&
+                (e.mass < 2 || (std::abs(a.x - e.x) < 1.5 && std::abs(a.y - e.y) < 1.5));
             if (!same) {
                 ++differing;
                 ADD_FAILURE() << "row " << row << " column " << column << ": ink " << a.mass
