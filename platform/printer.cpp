@@ -341,12 +341,14 @@ std::unique_ptr<Printer> MakePrinter(const Settings& settings) {
                                           ? MakeCommandPrinter(settings.printerCommand)
                                           : MakeFilePrinter(settings.printerFile);
     if (settings.printerPdf.empty()) return stream;
+    // The pages first: they can fail only at a job's first byte (no folder for them), and
+    // then the stream has been sent nothing of it.
     std::vector<std::unique_ptr<Printer>> sinks;
+    sinks.push_back(MakePagePrinter(settings.printerPdf, PaperFor(settings.printerPaper)));
     // With the stream's file switched off ("file =" empty) the pages alone take the job.
     if (!settings.printerCommand.empty() || !settings.printerFile.empty()) {
         sinks.push_back(std::move(stream));
     }
-    sinks.push_back(MakePagePrinter(settings.printerPdf, PaperFor(settings.printerPaper)));
     if (sinks.size() == 1) return std::move(sinks.front());
     return std::make_unique<PrinterSet>(std::move(sinks));
 }

@@ -21,7 +21,8 @@ public:
 
 struct Settings;
 
-// The sink the settings name: their command when one is set, else their file.
+// The sinks the settings name: their command when one is set, else their file; and beside it
+// the page file (pdf =) when one is named.
 std::unique_ptr<Printer> MakePrinter(const Settings& settings);
 // Raw bytes appended to the file, and the same text as UTF-8 in a copy beside it
 // ("printer.txt" -> "printer.utf8.txt").

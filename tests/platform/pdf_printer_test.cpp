@@ -502,6 +502,16 @@ TEST(PrinterPages, SettingsSendEachJobToTheFileAndThePages) {
         EXPECT_EQ(printer->Close(), kOk);
         EXPECT_FALSE(fs::exists(home.path() + "/out/card-2.pdf"));
     }
+    {
+        // Pages that have no folder fail the job before the file is sent any of it.
+        Settings lost = s;
+        lost.printerPdf = home.path() + "/gone/card.pdf";
+        lost.printerFile = home.path() + "/lost.txt";
+        std::unique_ptr<Printer> printer = MakePrinter(lost);
+        EXPECT_EQ(printer->Write("Hole 3\r\n"), kDeviceFault);
+        EXPECT_EQ(printer->Close(), kOk);
+        EXPECT_EQ(home.Read("lost.txt"), "");
+    }
     // Saved and read back: the same sinks.
     ASSERT_TRUE(SaveSettings(s, error)) << error;
     Settings again = DefaultSettings(home.path());
