@@ -3,7 +3,10 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHM_WERROR=ON
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test deps build
+# make install: the default prefix is ~/.local for a user and /usr/local for root.
+PREFIX ?= $(shell [ "$$(id -u)" = 0 ] && echo /usr/local || echo $$HOME/.local)
+
+.PHONY: play test deps build install uninstall deb bench
 
 play: deps build
 	./tools/play.sh $(BUILD)
@@ -17,3 +20,15 @@ deps:
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
+
+install: deps build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	./tools/uninstall.sh $(BUILD)/install_manifest.txt
+
+deb: deps build
+	cd $(BUILD) && cpack -G DEB
+
+bench: deps build
+	./bench/window/run.sh $(BUILD)

@@ -10,6 +10,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/sdl/cpu_scaler.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
@@ -43,6 +44,32 @@ void BM_ConvertAndPrescale(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConvertAndPrescale);
+
+// The CPU path of the window: one whole frame (a new screen) and one changed line (a key's
+// echo) scaled into a 32-bit window surface of the size given.
+void BM_CpuScaleFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    const bool whole = state.range(2) != 0;
+    platform::Screen screen = BusyScreen();
+    uint32_t colours[16];
+    for (int a = 0; a < 16; ++a) colours[a] = screen.Rgb(a);
+    std::vector<uint32_t> frame(static_cast<size_t>(width) * height);
+    platform::sdl::CpuScaler scaler;
+    scaler.Draw(screen, colours, frame.data(), width, width, height, true);
+    int x = 0;
+    for (auto _ : state) {
+        ++x;
+        screen.PSet(x % 640, 5, static_cast<uint8_t>(x % 16));
+        benchmark::DoNotOptimize(
+            scaler.Draw(screen, colours, frame.data(), width, width, height, whole));
+    }
+}
+BENCHMARK(BM_CpuScaleFrame)
+    ->ArgNames({"w", "h", "whole"})
+    ->Args({933, 700, 1})
+    ->Args({1920, 1440, 1})
+    ->Args({1920, 1440, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 // The SDL window at a whole-number scale, or null with the benchmark skipped and told why.
 std::unique_ptr<platform::Backend> OpenWindow(benchmark::State& state, int scale) {

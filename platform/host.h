@@ -11,9 +11,23 @@ class Machine;
 using ProgramEntry = int (*)(Machine& machine, const std::vector<std::string>& args);
 using ProgramTable = std::map<std::string, ProgramEntry>;
 
+// What the host knows of its programs beyond their entries.
+struct HostInfo {
+    std::map<std::string, std::string> summaries;  // one line a program, for --help
+    // Lays the game out in a home that has none yet, before a run in a window (so that a
+    // program started from the desktop finds a game); null: never. False with the reason.
+    bool (*installHome)(const std::string& home, std::string& message) = nullptr;
+};
+
 // Options: --headless --keys SCRIPT --time HH:MM:SS --date YYYY-MM-DD --shot FILE.png
-// --home DIR --trace FILE --dir DOSPATH. The first non-option word may name the program when
-// program is empty. Returns the process exit status.
-int RunHost(int argc, char** argv, const ProgramTable& programs, std::string program);
+// --home DIR --trace FILE --dir DOSPATH, and --help, -h, --version. The first non-option word
+// may name the program when program is empty. Returns the process exit status (2: a usage
+// error).
+int RunHost(int argc, char** argv, const ProgramTable& programs, std::string program,
+            const HostInfo& info = {});
+
+// The usage text of a host program, as --help prints it.
+std::string HostUsage(const std::string& name, const std::string& summary, bool namesProgram,
+                      const std::map<std::string, std::string>& programs);
 
 }  // namespace platform

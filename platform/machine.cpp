@@ -74,12 +74,12 @@ bool Machine::Pause(double seconds) {
 }
 
 void Machine::Delay(int64_t micros) {
-    if (micros > 0) backend.Spend(micros);
+    if (micros > 0) backend.Delay(screen, micros);
 }
 
 void Machine::TimingSteps(long steps, double factor) {
     if (steps <= 0 || !(factor > 0)) return;
-    Delay(std::llround(static_cast<double>(steps) * 1000.0 / factor));
+    backend.Spend(std::llround(static_cast<double>(steps) * 1000.0 / factor));
 }
 
 void Machine::StartProgram(std::string name, std::vector<std::string> args) {

@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
 
 namespace platform {
@@ -103,7 +105,47 @@ bool WritePng(const Screen& screen, const std::string& hostPath, std::string& er
     return WriteIndexedPng(image, hostPath, error);
 }
 
+bool WriteRgbPng(const RgbImage& image, const std::string& hostPath, std::string& error) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
+        error = "cannot write " + hostPath + ": bad image";
+        return false;
+    }
+    std::vector<png_byte> bytes(image.pixels.size() * 3);
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        bytes[3 * i] = static_cast<png_byte>(image.pixels[i] >> 16);
+        bytes[3 * i + 1] = static_cast<png_byte>(image.pixels[i] >> 8);
+        bytes[3 * i + 2] = static_cast<png_byte>(image.pixels[i]);
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB;
+    const std::string temp = hostPath + ".tmp";
+    if (!png_image_write_to_file(&png, temp.c_str(), 0, bytes.data(), 0, nullptr) ||
+        std::rename(temp.c_str(), hostPath.c_str()) != 0) {
+        error = "cannot write " + hostPath + (png.message[0] ? ": " : "") + png.message;
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool ReadPng(const std::string& hostPath, RgbImage& image, std::string& error) {
+    // A file that is not a PNG is named as such, not as libpng's read error.
+    if (FILE* file = std::fopen(hostPath.c_str(), "rb")) {
+        png_byte signature[8] = {};
+        const size_t got = std::fread(signature, 1, sizeof signature, file);
+        std::fclose(file);
+        if (got != sizeof signature || png_sig_cmp(signature, 0, sizeof signature) != 0) {
+            error = hostPath + " is not a PNG file";
+            return false;
+        }
+    } else {
+        error = "cannot read " + hostPath + ": " + std::strerror(errno);
+        return false;
+    }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, hostPath.c_str())) {

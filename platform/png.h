@@ -27,6 +27,8 @@ struct RgbImage {
     std::vector<uint32_t> pixels;
 };
 bool ReadPng(const std::string& hostPath, RgbImage& image, std::string& error);
+// Writes the pixels as a true-colour PNG, replacing the file atomically.
+bool WriteRgbPng(const RgbImage& image, const std::string& hostPath, std::string& error);
 
 // The pHYs values of a screen mode shown at 4:3 (mode 9: 48 x 35).
 void ScreenPixelAspect(const Screen& screen, int& aspectX, int& aspectY);

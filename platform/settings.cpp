@@ -149,6 +149,13 @@ int OnLine(void* user, const char* sectionText, const char* nameText, const char
             s.windowScale = static_cast<int>(scale);
             return 1;
         }
+        if (name == "renderer") {
+            if (value != "cpu" && value != "gpu") {
+                return fail("renderer is cpu or gpu, not \"" + value + "\"");
+            }
+            s.gpuRenderer = value == "gpu";
+            return 1;
+        }
         return fail("unknown setting \"" + std::string(nameText) + "\" in [window]");
     }
     return fail("unknown section [" + std::string(sectionText) + "]");
@@ -220,7 +227,9 @@ bool SaveSettings(const Settings& settings, std::string& error) {
         << "pdf = " << FromHome(settings.home, settings.printerPdf) << "\n"
         << "paper = " << settings.printerPaper << "\n"
         << "\n[window]\n# whole-number scale of the window; 0 fits the desktop\n"
-        << "scale = " << settings.windowScale << "\n";
+        << "scale = " << settings.windowScale << "\n"
+        << "# cpu scales the frame itself (light); gpu draws it through OpenGL\n"
+        << "renderer = " << (settings.gpuRenderer ? "gpu" : "cpu") << "\n";
     std::string path = settings.home + "/" + kSettingsFile;
     std::string temp = path + ".new";
     {

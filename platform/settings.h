@@ -16,6 +16,7 @@ struct Settings {
     std::string printerPdf;           // when set, each job also becomes a PDF (or PNG) page file
     std::string printerPaper;         // "a4" or "letter"; empty: the locale's paper size
     int windowScale = 0;              // 0: fit the desktop
+    bool gpuRenderer = false;         // [window] renderer = gpu: drawn through SDL's renderer
 };
 
 // The default home: $HOLLOWMERE_HOME, else $XDG_DATA_HOME/hollowmere, else

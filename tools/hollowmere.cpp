@@ -6,7 +6,9 @@
 #include "engine/links75.h"
 #include "launcher/hmgstart.h"
 #include "platform/host.h"
+#include "platform/host/install_image.h"
 #include "platform/machine.h"
+#include "tools/hmginstall/install.h"
 
 // The start menu joins the table once its entry header is there.
 #if __has_include("gamemenu/gamemenu.h")
@@ -29,16 +31,43 @@ int KeyTest(platform::Machine& machine, const std::vector<std::string>&) {
     }
 }
 
+// A window run on a home without the game lays the game out first, as `make play` does, so
+// that the desktop entry works on a new account.
+bool InstallHome(const std::string& home, std::string& message) {
+    platform::ImageFolder image;
+    if (!platform::FindInstallImage(image, message)) return false;
+    hmginstall::InstallOptions options;
+    options.home = home;
+    options.imageDir = image.root + "/hmgolf";
+    options.pictureDir = image.root;
+    const hmginstall::InstallResult result = hmginstall::Install(options);
+    if (result.outcome == hmginstall::InstallOutcome::Failed) {
+        message = result.message;
+        return false;
+    }
+    message = result.outcome == hmginstall::InstallOutcome::Installed ? result.message : "";
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::ProgramTable programs;
+    platform::HostInfo info;
+    info.installHome = InstallHome;
     programs["keytest"] = KeyTest;
+    info.summaries["keytest"] = "Shows the (character, scan code) of every key it reads.";
     programs["hmg75"] = clubhouse::Hmg75;
+    info.summaries["hmg75"] =
+        "The clubhouse: title, course list, round set-up, Signpost, scores and utilities.";
     programs["hmgstart"] = launcher::Hmgstart;
+    info.summaries["hmgstart"] =
+        "The launcher: changes to the installation directory and runs the clubhouse.";
     programs["links75"] = engine::Links75;
+    info.summaries["links75"] = "The stand-in play engine that the clubhouse hands each round to.";
 #ifdef HM_HAVE_GAMEMENU
     programs["gamemenu"] = gamemenu::Gamemenu;
 #endif
-    return platform::RunHost(argc, argv, programs, "");
+    info.summaries["gamemenu"] = "The start menu: Play, Problem Solving and Exit.";
+    return platform::RunHost(argc, argv, programs, "", info);
 }

@@ -3,6 +3,10 @@
 # in the game folder of the drive the game is installed on.
 set -e
 build="${1:-build}"
+if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then
+  echo "make play: no display (DISPLAY and WAYLAND_DISPLAY are unset): the window needs a desktop; without one, run build/bin/gamemenu --headless --keys-text '...' --shot FILE.png" >&2
+  exit 1
+fi
 bin="$build/bin"
 if [ -n "$HOLLOWMERE_HOME" ]; then
   home="$HOLLOWMERE_HOME"

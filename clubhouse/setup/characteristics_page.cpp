@@ -61,7 +61,8 @@ bool DrawMarks(platform::Machine& m, const record::RoundRecord& r, int player, i
     return value >= 1 && value <= 3;
 }
 
-void DrawRow(platform::Machine& m, const record::RoundRecord& r, int player, int index,
+// The row's words, arrow and marks; false when its value has no mark.
+bool DrawRow(platform::Machine& m, const record::RoundRecord& r, int player, int index,
              bool cursor) {
     const int row = ScreenRowOf(index);
     switch (KindOfRow(index)) {
@@ -94,7 +95,7 @@ void DrawRow(platform::Machine& m, const record::RoundRecord& r, int player, int
             break;
         }
     }
-    DrawMarks(m, r, player, index);
+    return DrawMarks(m, r, player, index);
 }
 
 void DrawScreen(platform::Machine& m, Session& s, int player) {
@@ -127,9 +128,9 @@ void DrawScreen(platform::Machine& m, Session& s, int player) {
     PrintColoured(m, 23, 23, "   Right-Handed", kGrey);
 
     for (int index = 0; index < kCharacteristicRows; ++index) {
-        DrawRow(m, r, player, index, false);
-        // A value the page cannot show is announced once, when the screen opens.
-        if (!DrawMarks(m, r, player, index)) m.speaker.Beep();
+        // A value the page cannot show is announced once, when the screen opens; the cursor's
+        // redraws of the row only change its words and arrow.
+        if (!DrawRow(m, r, player, index, false)) m.speaker.Beep();
     }
 }
 

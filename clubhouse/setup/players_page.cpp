@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "clubhouse/setup/page_frame.h"
 #include "clubhouse/stats/file_lists.h"
 #include "clubhouse/ui/field_entry.h"
 #include "platform/machine.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kLabel = 7;
 constexpr int kEditing = 15;
 constexpr int kNegative = 12;
-constexpr int kBlue = 1;
 
 // The fields in cursor order; the four names are kName + player - 1.
 enum Field { kCount = 1, kName = 2, kHole = 6, kType = 7, kQuestion = 8, kRound = 9, kScore = 10 };
@@ -34,13 +34,7 @@ struct Cursor {
     int player = 1;  // the prior score being edited
 };
 
-constexpr const char* kKeyLine = " F1=Help     F10=Signpost    Alt+Q=Quit ";
 constexpr const char* kScoreHeader = "Round#          p#1   p#2   p#3   p#4";
-
-void Text(platform::Machine& m, int row, int column, std::string_view text, int colour) {
-    m.screen.SetTextColour(colour);
-    ui::PrintAt(m, row, column, text);
-}
 
 int NameRow(int player) { return 2 + 2 * player; }
 int ScoreColumn(int player) { return 12 + 6 * player; }
@@ -91,24 +85,24 @@ int Players(const record::RoundRecord& r) { return std::clamp<int>(r.PlayerCount
 
 // Values of the fields, in white while edited and grey otherwise.
 void DrawCount(platform::Machine& m, const record::RoundRecord& r, int colour) {
-    Text(m, 7, 5, std::to_string(r.PlayerCount).substr(0, 1), colour);
+    pages::PrintColoured(m, 7, 5, std::to_string(r.PlayerCount).substr(0, 1), colour);
 }
 
 void DrawName(platform::Machine& m, const record::RoundRecord& r, int player, int colour) {
-    Text(m, NameRow(player), 19, Padded(r.PlayerName(player), 12), colour);
+    pages::PrintColoured(m, NameRow(player), 19, Padded(r.PlayerName(player), 12), colour);
 }
 
 void DrawHole(platform::Machine& m, const record::RoundRecord& r, int colour) {
-    Text(m, 7, 35, HoleText(r.StartHole).substr(0, 2), colour);
+    pages::PrintColoured(m, 7, 35, HoleText(r.StartHole).substr(0, 2), colour);
 }
 
 void DrawRoundType(platform::Machine& m, const record::RoundRecord& r, bool editing) {
     const bool tournament = Tournament(r);
     const int chosen = editing ? kEditing : kLabel;
-    Text(m, 15, 7, "Tournament", tournament ? chosen : kLabel);
-    Text(m, 15, 20, "\x1B", tournament ? chosen : kLabel);
-    Text(m, 15, 23, "\x1A", tournament ? kLabel : chosen);
-    Text(m, 15, 27, "Practice", tournament ? kLabel : chosen);
+    pages::PrintColoured(m, 15, 7, "Tournament", tournament ? chosen : kLabel);
+    pages::PrintColoured(m, 15, 20, "\x1B", tournament ? chosen : kLabel);
+    pages::PrintColoured(m, 15, 23, "\x1A", tournament ? kLabel : chosen);
+    pages::PrintColoured(m, 15, 27, "Practice", tournament ? kLabel : chosen);
     m.screen.SetTextColour(kEditing);
     if (tournament) {
         ui::MarkChoice(m, 15, 25, 15, 18, 15, 25);
@@ -118,8 +112,8 @@ void DrawRoundType(platform::Machine& m, const record::RoundRecord& r, bool edit
 }
 
 void DrawQuestion(platform::Machine& m, bool yes) {
-    Text(m, 20, 2, "Enter multiple round data?", kLabel);
-    Text(m, 22, 31, "No   Yes", kLabel);
+    pages::PrintColoured(m, 20, 2, "Enter multiple round data?", kLabel);
+    pages::PrintColoured(m, 22, 31, "No   Yes", kLabel);
     m.screen.SetTextColour(kEditing);
     if (yes) {
         ui::MarkChoice(m, 20, 31, 20, 37, 20, 31);
@@ -129,22 +123,24 @@ void DrawQuestion(platform::Machine& m, bool yes) {
 }
 
 void DrawRoundNumber(platform::Machine& m, const record::RoundRecord& r, int colour) {
-    Text(m, 20, 4, Padded(r.RoundNumber, 1), colour);
+    pages::PrintColoured(m, 20, 4, Padded(r.RoundNumber, 1), colour);
 }
 
 void DrawScore(platform::Machine& m, const record::RoundRecord& r, int player, int colour) {
     const int score = r.PriorScore(player);
-    Text(m, 20, ScoreColumn(player), ScoreText(score), score < 0 ? kNegative : colour);
+    pages::PrintColoured(m, 20, ScoreColumn(player), ScoreText(score),
+                         score < 0 ? kNegative : colour);
 }
 
 // The header with the edited player's column in white (0: none).
 void DrawScoreHeader(platform::Machine& m, int editing) {
-    Text(m, 22, 2, kScoreHeader, kLabel);
-    if (editing >= 1) Text(m, 22, ScoreColumn(editing), "p#" + std::to_string(editing), kEditing);
+    pages::PrintColoured(m, 22, 2, kScoreHeader, kLabel);
+    if (editing >= 1)
+        pages::PrintColoured(m, 22, ScoreColumn(editing), "p#" + std::to_string(editing), kEditing);
 }
 
 void DrawScoreTable(platform::Machine& m, const record::RoundRecord& r) {
-    Text(m, 20, 2, "         Score                       ", kLabel);
+    pages::PrintColoured(m, 20, 2, "         Score                       ", kLabel);
     DrawScoreHeader(m, 0);
     DrawRoundNumber(m, r, kLabel);
     for (int p = 1; p <= 4; ++p) DrawScore(m, r, p, kLabel);
@@ -159,47 +155,40 @@ void DrawLowerPanel(platform::Machine& m, Session& s) {
     }
 }
 
-// A black panel with a bevelled frame over the text cells it holds.
+// A black panel of the set-up pages over the text cells it holds.
 void Panel(platform::Machine& m, int row1, int column1, int row2, int column2) {
     const int x1 = 8 * (column1 - 1) - 2, y1 = 8 * (row1 - 1) - 2;
     const int x2 = 8 * column2 + 1, y2 = 8 * row2 + 1;
-    m.screen.FillBox(x1, y1, x2, y2, 0);
-    ui::SectionPanel(m, x1, y1, x2, y2, kLabel);
+    pages::FillPanel(m, x1, y1, x2, y2);
 }
 
 void DrawPage(platform::Machine& m, Session& s) {
     const record::RoundRecord& r = s.round;
-    platform::Screen& screen = m.screen;
-    screen.SetTextColour(kEditing);
-    screen.Clear();
-    screen.FillBox(0, 0, 319, 199, kBlue);
-    ui::DrawCells(screen, 1, 17, " Page 1 ", 0, 7);
+    pages::DrawPageFrame(m, s, 1, pages::kKeyLine);
 
     Panel(m, 4, 2, 9, 8);
-    Text(m, 4, 3, "Total", kLabel);
-    Text(m, 5, 2, "Players", kLabel);
+    pages::PrintColoured(m, 4, 3, "Total", kLabel);
+    pages::PrintColoured(m, 5, 2, "Players", kLabel);
     DrawCount(m, r, kLabel);
-    Text(m, 9, 3, "1 - 4", kLabel);
+    pages::PrintColoured(m, 9, 3, "1 - 4", kLabel);
 
     Panel(m, 4, 10, 10, 30);
     for (int p = 1; p <= 4; ++p) {
-        Text(m, NameRow(p), 10, "Player " + std::to_string(p), kLabel);
+        pages::PrintColoured(m, NameRow(p), 10, "Player " + std::to_string(p), kLabel);
         DrawName(m, r, p, kLabel);
     }
 
     Panel(m, 4, 33, 9, 39);
-    Text(m, 4, 33, "Initial", kLabel);
-    Text(m, 5, 34, "Hole?", kLabel);
+    pages::PrintColoured(m, 4, 33, "Initial", kLabel);
+    pages::PrintColoured(m, 5, 34, "Hole?", kLabel);
     DrawHole(m, r, kLabel);
-    Text(m, 9, 34, "1  18", kLabel);
+    pages::PrintColoured(m, 9, 34, "1  18", kLabel);
 
     Panel(m, 15, 6, 15, 35);
     DrawRoundType(m, r, false);
 
     Panel(m, 20, 2, 22, 38);
     DrawLowerPanel(m, s);
-
-    ui::DrawCells(screen, 25, 1, kKeyLine, 0, 7);
 }
 
 // The field shows its value until a key arrives; then it is blanked and the entry begins with
@@ -207,7 +196,8 @@ void DrawPage(platform::Machine& m, Session& s) {
 void Entry(platform::Machine& m, int row, int column, int length, std::string& text, int& code) {
     m.screen.Locate(row, column);
     while (!m.keyboard.Pending()) m.WaitKey(platform::kNoDeadline);
-    Text(m, row, column, std::string(static_cast<std::size_t>(length), ' '), kEditing);
+    pages::PrintColoured(m, row, column, std::string(static_cast<std::size_t>(length), ' '),
+                         kEditing);
     m.screen.Locate(row, column);
     ui::FieldEntry(m, text, code, length);
 }
@@ -469,87 +459,73 @@ Step ScoreField(platform::Machine& m, Session& s, Cursor& c) {
     return std::nullopt;
 }
 
-// The topics of the help window: each line a row and its pieces, the red ones to be typed.
-struct HelpPiece {
-    const char* text;
-    bool red;
-};
-struct HelpLine {
-    int row;
-    std::vector<HelpPiece> pieces;
-};
-
-std::vector<HelpLine> HelpTopic(int topic) {
+// The topics of the help window, all at column 12: the text in yellow, what to type in light red.
+std::vector<pages::HelpLine> HelpTopic(int topic) {
+    constexpr int kText = pages::kYellow, kType = pages::kLightRed;
+    const pages::Piece pressAnyKey{"  Press any key", pages::kWhite};
+    auto line = [](int row, std::vector<pages::Piece> pieces) {
+        return pages::HelpLine{row, 12, std::move(pieces)};
+    };
     switch (topic) {
         case 1:
-            return {{6,
-                     {{" Enter ", false},
-                      {"1", true},
-                      {", ", false},
-                      {"2", true},
-                      {", ", false},
-                      {"3", true},
-                      {" or", false}}},
-                    {7, {{" 4", true}, {".", false}}},
-                    {9, {{"  Press any key", false}}}};
+            return {line(6, {{" Enter ", kText},
+                             {"1", kType},
+                             {", ", kText},
+                             {"2", kType},
+                             {", ", kText},
+                             {"3", kType},
+                             {" or", kText}}),
+                    line(7, {{" 4", kType}, {".", kText}}), line(9, {pressAnyKey})};
         case 2:
-            return {{13, {{" Enter players.", false}}},   {15, {{" Use first and/or", false}}},
-                    {16, {{" last  name,   or", false}}}, {17, {{" first  name  and", false}}},
-                    {18, {{" last initial.", false}}},    {20, {{" Max 12 characters", false}}},
-                    {22, {{"  Press any key", false}}}};
+            return {line(13, {{" Enter players.", kText}}),
+                    line(15, {{" Use first and/or", kText}}),
+                    line(16, {{" last  name,   or", kText}}),
+                    line(17, {{" first  name  and", kText}}),
+                    line(18, {{" last initial.", kText}}),
+                    line(20, {{" Max 12 characters", kText}}),
+                    line(22, {pressAnyKey})};
         case 3:
-            return {{6, {{"  Enter  ", false}, {"1", true}, {" to", false}, {" 18", true}}},
-                    {7, {{"  Press any key", false}}}};
+            return {line(6, {{"  Enter  ", kText}, {"1", kType}, {" to", kText}, {" 18", kType}}),
+                    line(7, {pressAnyKey})};
         case 4:
-            return {
-                {4, {{" Tournament  play", false}}},
-                {5, {{" records   scores", false}}},
-                {6, {{" for   hole   and", false}}},
-                {7, {{" player stats.", false}}},
-                {9,
-                 {{"  Enter  ", false}, {"t", true}, {" or", false}, {" p", true}, {".", false}}},
-                {11, {{"  Press any key", false}}}};
+            return {line(4, {{" Tournament  play", kText}}),
+                    line(5, {{" records   scores", kText}}),
+                    line(6, {{" for   hole   and", kText}}),
+                    line(7, {{" player stats.", kText}}),
+                    line(9, {{"  Enter  ", kText},
+                             {"t", kType},
+                             {" or", kText},
+                             {" p", kType},
+                             {".", kText}}),
+                    line(11, {pressAnyKey})};
         case 5:
-            return {{5, {{" Enter", false}, {" 1 - 9  for", true}}},
-                    {6, {{" round", true}, {"  you  will", false}}},
-                    {7, {{" be playing.", false}}},
-                    {9, {{" Then enter", false}, {" total", true}}},
-                    {10, {{" under/over score", true}}},
-                    {11, {{" thru last  round", false}}},
-                    {12, {{" for each player.", false}}},
-                    {14, {{"    E = Even.", false}}},
-                    {16, {{"  Press any key", false}}}};
+            return {line(5, {{" Enter", kText}, {" 1 - 9  for", kType}}),
+                    line(6, {{" round", kType}, {"  you  will", kText}}),
+                    line(7, {{" be playing.", kText}}),
+                    line(9, {{" Then enter", kText}, {" total", kType}}),
+                    line(10, {{" under/over score", kType}}),
+                    line(11, {{" thru last  round", kText}}),
+                    line(12, {{" for each player.", kText}}),
+                    line(14, {{"    E = Even.", kText}}),
+                    line(16, {pressAnyKey})};
         default:
-            return {{5, {{" Enter", false}, {" n", true}, {" or", false}, {" y.   ", true}}},
-                    {7, {{" No means you are", false}}},
-                    {8, {{" not playing mul-", false}}},
-                    {9, {{" tiple rounds.   ", false}}},
-                    {11, {{" Yes  means   you", false}}},
-                    {12, {{" will keep  score", false}}},
-                    {13, {{" for  more   than", false}}},
-                    {14, {{" one round.      ", false}}},
-                    {16, {{"  Press any key", false}}}};
+            return {line(5, {{" Enter", kText}, {" n", kType}, {" or", kText}, {" y.   ", kType}}),
+                    line(7, {{" No means you are", kText}}),
+                    line(8, {{" not playing mul-", kText}}),
+                    line(9, {{" tiple rounds.   ", kText}}),
+                    line(11, {{" Yes  means   you", kText}}),
+                    line(12, {{" will keep  score", kText}}),
+                    line(13, {{" for  more   than", kText}}),
+                    line(14, {{" one round.      ", kText}}),
+                    line(16, {pressAnyKey})};
     }
 }
 
 }  // namespace
 
+// The frame of the calibration page's help: a red box with a black inner area.
 void ShowPlayersHelp(platform::Machine& m, int topic) {
-    platform::Screen& screen = m.screen;
-    const platform::SavedArea behind = screen.Save(80, 8, 240, 199);
-    screen.FillBox(80, 12, 240, 188, 4);
-    ui::SectionPanel(m, 82, 12, 238, 188, 12);
-    screen.FillBox(88, 16, 231, 184, 0);
-    for (const HelpLine& line : HelpTopic(topic)) {
-        screen.Locate(line.row, 12);
-        for (const HelpPiece& piece : line.pieces) {
-            const bool prompt = std::string_view(piece.text) == "  Press any key";
-            screen.SetTextColour(prompt ? 15 : piece.red ? 12 : 14);
-            screen.Print(piece.text);
-        }
-    }
-    m.TakeKey();
-    screen.Put(80, 8, behind, platform::PutMode::Replace);
+    pages::ShowHelpWindow(m, {{12, 188}}, HelpTopic(topic));
 }
 
 void ShowWelcome(platform::Machine& m, Session& s) {
@@ -579,15 +555,15 @@ void ShowWelcome(platform::Machine& m, Session& s) {
     screen.FillBox(16, 96, 311, 175, 4);
     ui::SectionPanel(m, 16, 96, 311, 175, 12);
     screen.FillBox(24, 104, 303, 167, 0);
-    Text(m, 14, 4, list.substr(0, 35), kNegative);
-    Text(m, 16, 16, "Welcome to", 15);
+    pages::PrintColoured(m, 14, 4, list.substr(0, 35), kNegative);
+    pages::PrintColoured(m, 16, 16, "Welcome to", 15);
     const bool firstPlayers = CountFiles(m, layouts::DataPath(r.InstallDrive) + "*.chr") == 0;
     if (firstPlayers) {
-        Text(m, 18, 4, "HOLLOWMERE  Country  Club.", 15);
-        Text(m, 20, 5, "To go directly to the tee, press", kLabel);
-        Text(m, 21, 8, "F10. Choose Tee Off option.", kLabel);
+        pages::PrintColoured(m, 18, 4, "HOLLOWMERE  Country  Club.", 15);
+        pages::PrintColoured(m, 20, 5, "To go directly to the tee, press", kLabel);
+        pages::PrintColoured(m, 21, 8, "F10. Choose Tee Off option.", kLabel);
     } else {
-        Text(m, 19, 4, "HOLLOWMERE  Country  Club.", 15);
+        pages::PrintColoured(m, 19, 4, "HOLLOWMERE  Country  Club.", 15);
     }
     const platform::Key key = m.TakeKey();
     screen.Put(12, 92, behind, platform::PutMode::Replace);

@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "clubhouse/stats/course_choice.h"
+#include "clubhouse/stats/scorecard.h"
+#include "clubhouse/stats/stat_sheet.h"
 #include "platform/machine.h"
 #include "shared/layouts/ftable_crx.h"
 #include "shared/layouts/player_stem.h"
@@ -20,12 +22,6 @@ constexpr int kHiddenScore = 50;
 
 // A text cut to the room before the next column.
 std::string Cut(const std::string& text, std::size_t width) { return text.substr(0, width); }
-
-std::string ChoiceText(int choice) {
-    static constexpr const char* kLetters[] = {" L", " M", " S", " R"};
-    if (choice >= 6 && choice <= 9) return kLetters[choice - 6];
-    return record::NumberText(choice);
-}
 
 // Rings and arcs around the choice window, in the colours of the menus.
 void DrawFrame(platform::Screen& screen) {
@@ -53,11 +49,6 @@ void DrawList(platform::Machine& m, const layouts::BestRoundsList& list, bool ma
         for (const BestRoundText& t : BestRoundTexts(list(k), marked))
             ui::DrawCells(screen, BestRoundRow(k), t.column, t.text, t.colour, 0);
     }
-}
-
-std::string KeyWord(const platform::Key& key) {
-    if (key.extended()) return std::string{'\0', static_cast<char>(key.scan)};
-    return std::string(1, static_cast<char>(key.character));
 }
 
 const std::string kF1{'\0', 59};
@@ -116,16 +107,8 @@ void ShowBestRounds(platform::Machine& m, Session& s) {
     layouts::ReadBestRounds(m.disk, layouts::DataPath(s.round.InstallDrive) + file, list);
 
     DrawList(m, list, false);
-    for (;;) {
-        const platform::Key key = m.TakeKey();
-        if (!key.extended() && key.character == 16) {
-            DrawList(m, list, true);
-            continue;
-        }
-        screen.SetTextColour(7, 0);
-        s.round.StepWord = KeyWord(key);
-        return;
-    }
+    s.round.StepWord = KeyWordAfterCtrlP(m, [&] { DrawList(m, list, true); });
+    screen.SetTextColour(7, 0);
 }
 
 }  // namespace clubhouse

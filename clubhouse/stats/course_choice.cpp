@@ -35,10 +35,11 @@ void DrawWindow(platform::Machine& m, const std::vector<std::string>& names, int
     }
 }
 
+// A list the window holds whole needs no scrolling: no hint and no instructions then.
 void DrawInstructions(platform::Machine& m, int count) {
-    if (count > kChoiceRows)
-        ui::DrawCells(m.screen, kChoiceFirstRow + kChoiceRows, kChoiceColumn,
-                      "- \x18 \x19 PgUp PgDn -", 15, 1);
+    if (count <= kChoiceRows) return;
+    ui::DrawCells(m.screen, kChoiceFirstRow + kChoiceRows, kChoiceColumn, "- \x18 \x19 PgUp PgDn -",
+                  15, 1);
     ui::DrawCells(m.screen, 15, 30, "Select a course listed", 15, 1);
     ui::DrawCells(m.screen, 16, 30, "above & press Enter. \x18", 15, 1);
     ui::DrawCells(m.screen, 17, 30, "\x19 PgUp PgDn to Scroll.", 15, 1);

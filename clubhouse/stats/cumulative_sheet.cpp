@@ -5,11 +5,11 @@
 #include <limits>
 #include <optional>
 
+#include "clubhouse/stats/stat_sheet.h"
 #include "platform/machine.h"
 #include "shared/layouts/player_stem.h"
 #include "shared/record/items.h"
 #include "shared/record/rounding.h"
-#include "shared/ui/labels.h"
 #include "shared/ui/read_key.h"
 
 namespace clubhouse {
@@ -58,40 +58,20 @@ int RankOf(const layouts::Rankings& k, int table, double value, bool higher) {
     return 200;
 }
 
-void Label(platform::Machine& m, Session& s, int row, int column, int fg, int bg,
-           const std::string& text) {
-    m.screen.Locate(row, column);
-    ui::SetLabelColours(s.labels, fg, bg);
-    ui::LabelBoxWide(m, s.labels, text);
-}
-
 void DrawSheet(platform::Machine& m, Session& s, int players,
                const std::array<std::array<CumulativeCell, 4>, 10>& cells) {
-    platform::Screen& screen = m.screen;
-    screen.SelectMode(platform::kMode640x200);
-    screen.SetPaletteEntry(13, 0);
-    screen.SetTextColour(13);
-    screen.Clear();
-    screen.FillBox(0, 0, 639, 5, 3);
-    screen.FillBox(0, 5, 639, 17, 2);
-    screen.FillBox(0, 180, 639, 199, 2);
-    screen.FillBox(0, 20, 639, 176, 15);
-    Label(m, s, 2, 29, 15, 2, "CUMULATIVE  STAT SHEET");
-    Label(m, s, 24, 1, 15, 2,
-          "  Next?       (nr = not ranked in top 200)  (\"0\" - zeros out cumulative stats)  ");
-    for (int p = 1; p <= players; ++p) {
-        const std::string& full = s.round.PlayerName(p);
-        const std::string name = full.substr(0, 12);
-        const int half = std::min(static_cast<int>(full.size()) / 2, 6);
-        if (!name.empty()) Label(m, s, 5, 14 * p + 17 - half, 1, 15, name);
-    }
-    for (int i = 0; i <= 3; ++i) screen.FillBox(112 * i + 187, 20, 112 * i + 189, 176, 13);
-    for (const Statistic& st : kStatistics) Label(m, s, st.row, 1, 13, 15, st.label);
-    Label(m, s, 14, 1, 13, 15, " Putts per green hit");
+    DrawSheetPage(m, 180, 176);
+    SheetLabel(m, s, 2, 29, 15, 2, "CUMULATIVE  STAT SHEET");
+    SheetLabel(m, s, 24, 1, 15, 2,
+               "  Next?       (nr = not ranked in top 200)  (\"0\" - zeros out cumulative stats)  ");
+    DrawSheetNames(m, s, 5);
+    DrawColumnBars(m, 176);
+    for (const Statistic& st : kStatistics) SheetLabel(m, s, st.row, 1, 13, 15, st.label);
+    SheetLabel(m, s, 14, 1, 13, 15, " Putts per green hit");
     for (std::size_t k = 0; k < cells.size(); ++k) {
         for (int p = 1; p <= players; ++p) {
             const CumulativeCell& c = cells[k][static_cast<std::size_t>(p - 1)];
-            if (!c.text.empty()) Label(m, s, kStatistics[k].row, 14 * p + 11, c.colour, 15, c.text);
+            if (!c.text.empty()) SheetLabel(m, s, kStatistics[k].row, 14 * p + 11, c.colour, 15, c.text);
         }
     }
 }

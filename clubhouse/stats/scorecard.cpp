@@ -14,18 +14,6 @@ namespace {
 
 int SignColour(int value) { return value < 0 ? 12 : value == 0 ? 1 : 2; }
 
-int Strokes(const record::RoundRecord& r, int player, int from, int to) {
-    int sum = 0;
-    for (int h = from; h <= to; ++h) sum += r.HoleScore(player, h);
-    return sum;
-}
-
-int ParSum(const record::RoundRecord& r, int from, int to) {
-    int sum = 0;
-    for (int h = from; h <= to; ++h) sum += r.Par(h);
-    return sum;
-}
-
 bool AllFinished(const record::RoundRecord& r) { return r.PlayersFinished == r.PlayerCount; }
 
 // The group's finish as the wide card's relative-to-par columns and the paper test it.
@@ -47,23 +35,23 @@ void AddCells(const record::RoundRecord& r, int player, int from, int to, int co
 }
 
 CardCell FrontSum(const record::RoundRecord& r, int player, int column) {
-    return {column, SumText(Strokes(r, player, 1, 9), false), SignColour(r.RunningToPar(player, 9))};
+    return {column, SumText(StrokeSum(r, player, 1, 9), false), SignColour(r.RunningToPar(player, 9))};
 }
 
 CardCell BackSum(const record::RoundRecord& r, int player, int column) {
-    int back = Strokes(r, player, 10, 18);
+    int back = StrokeSum(r, player, 10, 18);
     int par = ParSum(r, 10, 18);
     if (!(AllFinished(r) || r.HoleFinished != 0)) {
         back -= r.HoleScore(player, 18);
         par -= r.Par(18);
     }
-    return {column, SumText(Strokes(r, player, 10, 18), false), SignColour(back - par)};
+    return {column, SumText(StrokeSum(r, player, 10, 18), false), SignColour(back - par)};
 }
 
 CardCell TotalSum(const record::RoundRecord& r, int player, int column) {
     const bool finished = AllFinished(r) || r.HoleFinished != 0;
     const int toPar = r.RunningToPar(player, finished ? 18 : 17);
-    return {column, SumText(Strokes(r, player, 1, 18), true), SignColour(toPar)};
+    return {column, SumText(StrokeSum(r, player, 1, 18), true), SignColour(toPar)};
 }
 
 CardCell ToParCell(int column, int value, ToParPlace place) {
@@ -169,7 +157,7 @@ void DrawWide(platform::Machine& m, Session& s) {
     if (r.RoundType == "y") {
         const std::string round = "ROUND #";
         for (int k = 0; k < 7; ++k) Label(m, s.labels, false, 10 + k, 67, 13, 14, round.substr(k, 1));
-        Label(m, s.labels, false, 17, 67, 13, 14, r.RoundNumber);
+        Label(m, s.labels, false, 17, 67, 13, 14, RoundNumberText(r));
     }
 
     for (int i = 1; i <= players; ++i) DrawCells(m, 8 + i, WideFrontRow(r, i));
@@ -274,27 +262,29 @@ std::string SumText(int sum, bool total) {
     return record::Using(total ? "####" : "###", sum);
 }
 
-namespace {
-
-std::string ChoiceText(const char* lead, int choice, bool paper) {
+std::string ChoiceText(int choice) {
     static constexpr const char* kLetters[] = {" L", " M", " S", " R"};
-    if (choice >= 6 && choice <= 9) return std::string(lead) + ":" + kLetters[choice - 6];
-    return std::string(lead) + (paper ? ": " : ":") + record::NumberText(choice);
+    if (choice >= 6 && choice <= 9) return kLetters[choice - 6];
+    return record::NumberText(choice);
 }
 
-}  // namespace
+std::string TeeText(int teeChoice, bool paper) {
+    const bool letter = teeChoice >= 6 && teeChoice <= 9;
+    return (paper && !letter ? "Tee: " : "Tee:") + ChoiceText(teeChoice);
+}
 
-std::string TeeText(int teeChoice, bool paper) { return ChoiceText("Tee", teeChoice, paper); }
-std::string PinText(int pinChoice) { return ChoiceText("Pin", pinChoice, false); }
+std::string PinText(int pinChoice) { return "Pin:" + ChoiceText(pinChoice); }
 
 int CompletedHole(const record::RoundRecord& r, bool groupFinished) {
     return std::clamp(groupFinished ? r.StartHole : r.StartHole - 1, 1, 18);
 }
 
-bool HasRoundNumber(const record::RoundRecord& r) {
-    return r.RoundType == "y" && r.RoundNumber.size() == 1 && r.RoundNumber[0] >= '1' &&
-           r.RoundNumber[0] <= '9';
+std::string RoundNumberText(const record::RoundRecord& r) {
+    const bool digit = r.RoundNumber.size() == 1 && r.RoundNumber[0] >= '1' && r.RoundNumber[0] <= '9';
+    return digit ? r.RoundNumber : " ";
 }
+
+bool HasRoundNumber(const record::RoundRecord& r) { return r.RoundType == "y" && RoundNumberText(r) != " "; }
 
 int TotalToPar(const record::RoundRecord& r, int player, int v) {
     const int toPar = r.RunningToPar(player, v);
@@ -303,6 +293,18 @@ int TotalToPar(const record::RoundRecord& r, int player, int v) {
 }
 
 int LastCellHole(const record::RoundRecord& r) { return std::min<int>(r.StartHole, 18); }
+
+int StrokeSum(const record::RoundRecord& r, int player, int from, int to) {
+    int sum = 0;
+    for (int h = from; h <= to; ++h) sum += r.HoleScore(player, h);
+    return sum;
+}
+
+int ParSum(const record::RoundRecord& r, int from, int to) {
+    int sum = 0;
+    for (int h = from; h <= to; ++h) sum += r.Par(h);
+    return sum;
+}
 
 std::vector<CardCell> WideFrontRow(const record::RoundRecord& r, int player) {
     std::vector<CardCell> out;

@@ -37,6 +37,8 @@ int HoleCellColour(int strokes, int par);
 std::string ToParText(int value, ToParPlace place);
 // A nine's sum with "###" and the total with "####"; X from 1000 on.
 std::string SumText(int sum, bool total);
+// A tee or pin choice: " L", " M", " S" or " R" for 6-9, else the number text.
+std::string ChoiceText(int choice);
 // The tee and pin texts: "Tee: L" to "Tee: R" for 6-9, else "Tee:" and the number text.
 // On paper the tee's number text follows "Tee: ", one blank more.
 std::string TeeText(int teeChoice, bool paper);
@@ -45,6 +47,8 @@ std::string PinText(int pinChoice);
 // The last hole whose score relative to par the whole group has: `StartHole` when the group has
 // finished it, else the hole before; always a hole of 1-18.
 int CompletedHole(const record::RoundRecord& r, bool groupFinished);
+// `RoundNumber` when it is a digit 1-9, else " " (no round number).
+std::string RoundNumberText(const record::RoundRecord& r);
 // A tournament round with a round number: `RoundType` "y" and `RoundNumber` a digit 1-9.
 bool HasRoundNumber(const record::RoundRecord& r);
 // The player's score relative to par after hole v, with the prior rounds' score for a
@@ -52,6 +56,9 @@ bool HasRoundNumber(const record::RoundRecord& r);
 int TotalToPar(const record::RoundRecord& r, int player, int v);
 // The last hole a row shows cells for: `StartHole`, at most 18.
 int LastCellHole(const record::RoundRecord& r);
+// A player's strokes over holes from..to (unplayed holes count 0), and the par of those holes.
+int StrokeSum(const record::RoundRecord& r, int player, int from, int to);
+int ParSum(const record::RoundRecord& r, int from, int to);
 
 // The texts of player i's rows (name, hole cells, sums and relative-to-par columns).
 std::vector<CardCell> WideFrontRow(const record::RoundRecord& r, int player);

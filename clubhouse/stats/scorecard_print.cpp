@@ -51,18 +51,6 @@ class Paper {
 
 std::string Blanks(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }
 
-int Sum(const record::RoundRecord& r, int player, int from, int to) {
-    int sum = 0;
-    for (int h = from; h <= to; ++h) sum += r.HoleScore(player, h);
-    return sum;
-}
-
-int ParSum(const record::RoundRecord& r, int from, int to) {
-    int sum = 0;
-    for (int h = from; h <= to; ++h) sum += r.Par(h);
-    return sum;
-}
-
 void AddNumberTexts(Paper& p, const record::RoundRecord& r, int from, int to) {
     for (int k = from; k <= to; ++k) p.Add(record::NumberText(r.Yardage(k)));
 }
@@ -77,11 +65,6 @@ void AddPars(Paper& p, const record::RoundRecord& r, int from, int to) {
 
 void AddCells(Paper& p, const record::RoundRecord& r, int player, int from, int to) {
     for (int h = from; h <= to; ++h) p.Add(HoleCellText(r.HoleScore(player, h), false));
-}
-
-std::string RoundDigit(const record::RoundRecord& r) {
-    const bool digit = r.RoundNumber.size() == 1 && r.RoundNumber[0] >= '1' && r.RoundNumber[0] <= '9';
-    return digit ? r.RoundNumber : " ";
 }
 
 }  // namespace
@@ -136,7 +119,7 @@ std::vector<std::string> ScorecardPrintLines(const record::RoundRecord& r) {
             p.Add(record::Using("\\         \\", r.PlayerName(i)));
             AddCells(p, r, i, 1, std::min(last, 9));
             p.Add("  ");
-            if (r.StartHole >= 9) p.Add(SumText(Sum(r, i, 1, 9), false));
+            if (r.StartHole >= 9) p.Add(SumText(StrokeSum(r, i, 1, 9), false));
         }
         p.Mark(kFrontMarks[i - 1]);
         p.End();
@@ -160,7 +143,7 @@ std::vector<std::string> ScorecardPrintLines(const record::RoundRecord& r) {
     AddPars(p, r, 10, 18);
     p.Add("   " + record::NumberText(backPar) + "   " + record::NumberText(frontPar + backPar) + " ");
     p.PadTo(70);
-    p.Add(RoundDigit(r));
+    p.Add(RoundNumberText(r));
     p.Add("     t");
     p.End();
     p.End();
@@ -170,9 +153,9 @@ std::vector<std::string> ScorecardPrintLines(const record::RoundRecord& r) {
         p.Add(record::Using("\\         \\", r.PlayerName(i)));
         if (r.StartHole >= 10) AddCells(p, r, i, 10, last);
         p.Add("  ");
-        if (r.StartHole >= 18) p.Add(SumText(Sum(r, i, 10, 18), false));
+        if (r.StartHole >= 18) p.Add(SumText(StrokeSum(r, i, 10, 18), false));
         p.Add("  ");
-        p.Add(r.StartHole >= 18 ? SumText(Sum(r, i, 1, 18), true) : Blanks(4));
+        p.Add(r.StartHole >= 18 ? SumText(StrokeSum(r, i, 1, 18), true) : Blanks(4));
         p.PadTo(69);
         if (tournament) {
             const int toPar = std::min<int>(r.RunningToPar(i, v), 970);

@@ -58,51 +58,33 @@ int Players(const record::RoundRecord& r) { return std::clamp<int>(r.PlayerCount
 
 bool Completed(const record::RoundRecord& r) { return r.StartHole == 19 || r.HoleFinished != 0; }
 
-void Label(platform::Machine& m, Session& s, int row, int column, int fg, int bg,
-           const std::string& text) {
-    m.screen.Locate(row, column);
-    ui::SetLabelColours(s.labels, fg, bg);
-    ui::LabelBoxWide(m, s.labels, text);
-}
-
 void DrawSheet(platform::Machine& m, Session& s, const SheetValues& values) {
     const record::RoundRecord& r = s.round;
-    platform::Screen& screen = m.screen;
-    screen.SelectMode(platform::kMode640x200);
-    screen.SetPaletteEntry(13, 0);
-    screen.SetTextColour(13);
-    screen.Clear();
-    screen.FillBox(0, 0, 639, 5, 3);
-    screen.FillBox(0, 5, 639, 17, 2);
-    screen.FillBox(0, 191, 639, 199, 2);
-    screen.FillBox(0, 20, 639, 188, 15);
+    DrawSheetPage(m, 191, 188);
 
-    Label(m, s, 2, 32, 15, 2, "STAT SHEET (" + r.ActiveRound + ")");
-    Label(m, s, 2, 2, 15, 2, r.CourseName);
-    Label(m, s, 2, 69, 15, 2, r.RoundLabel(1));
-    Label(m, s, 25, 2, 15, 2, "Next?");
+    SheetLabel(m, s, 2, 32, 15, 2, "STAT SHEET (" + r.ActiveRound + ")");
+    SheetLabel(m, s, 2, 2, 15, 2, r.CourseName);
+    SheetLabel(m, s, 2, 69, 15, 2, r.RoundLabel(1));
+    SheetLabel(m, s, 25, 2, 15, 2, "Next?");
     std::string time = r.RoundLabel(2);
     if (time.size() < 8) time.insert(0, " ");
-    Label(m, s, 25, 75, 15, 2, time.substr(0, 5));
+    SheetLabel(m, s, 25, 75, 15, 2, time.substr(0, 5));
 
-    Label(m, s, 4, 2, 1, 15,
-          Completed(r) ? "Completed Round" : "Hole # " + record::NumberText(r.StartHole));
-    for (int p = 1; p <= Players(r); ++p) {
-        const PlacedName n = Placed(r.PlayerName(p));
-        if (!n.name.empty()) Label(m, s, 4, 14 * p + 17 - n.half, 1, 15, n.name);
-    }
+    SheetLabel(m, s, 4, 2, 1, 15,
+               Completed(r) ? "Completed Round" : "Hole # " + record::NumberText(r.StartHole));
+    DrawSheetNames(m, s, 4);
 
-    for (int y : {36, 76, 124, 164}) screen.Line(0, y, 639, y, 13);
-    for (int i = 0; i <= 3; ++i) screen.FillBox(112 * i + 187, 20, 112 * i + 189, 188, 13);
+    for (int y : {36, 76, 124, 164}) m.screen.Line(0, y, 639, y, 13);
+    DrawColumnBars(m, 188);
 
     for (std::size_t l = 0; l < kLines.size(); ++l)
-        Label(m, s, kSheetRows[l], 1, 13, 15, std::string(" \xFE ") + kLines[l].label);
-    Label(m, s, 20, 1, 13, 15, "    in regulation");
+        SheetLabel(m, s, kSheetRows[l], 1, 13, 15, std::string(" \xFE ") + kLines[l].label);
+    SheetLabel(m, s, 20, 1, 13, 15, "    in regulation");
 
     for (std::size_t l = 0; l < values.size(); ++l) {
         for (const SheetCell& c : values[l]) {
             if (c.text.empty()) continue;
-            Label(m, s, kSheetRows[l], c.column, c.red ? 4 : 13, 15, c.text);
+            SheetLabel(m, s, kSheetRows[l], c.column, c.red ? 4 : 13, 15, c.text);
         }
     }
 }
@@ -147,11 +129,6 @@ void DrawTallies(platform::Machine& m, const record::RoundRecord& r) {
             if (!text.empty()) at(t.row, 14 * p + 14, 7, text);
         }
     }
-}
-
-std::string KeyWord(const platform::Key& key) {
-    if (key.extended()) return std::string{'\0', static_cast<char>(key.scan)};
-    return std::string(1, static_cast<char>(key.character));
 }
 
 }  // namespace
@@ -243,19 +220,50 @@ int LeavingMode(int clearScreenMode) {
     }
 }
 
-void ShowStatSheet(platform::Machine& m, Session& s) {
-    const SheetValues values = StatSheetValues(s.round);
-    DrawSheet(m, s, values);
+void DrawSheetPage(platform::Machine& m, int bottomBand, int whiteBottom) {
+    platform::Screen& screen = m.screen;
+    screen.SelectMode(platform::kMode640x200);
+    screen.SetPaletteEntry(13, 0);
+    screen.SetTextColour(13);
+    screen.Clear();
+    screen.FillBox(0, 0, 639, 5, 3);
+    screen.FillBox(0, 5, 639, 17, 2);
+    screen.FillBox(0, bottomBand, 639, 199, 2);
+    screen.FillBox(0, 20, 639, whiteBottom, 15);
+}
+
+void DrawColumnBars(platform::Machine& m, int bottom) {
+    for (int i = 0; i <= 3; ++i) m.screen.FillBox(112 * i + 187, 20, 112 * i + 189, bottom, 13);
+}
+
+void SheetLabel(platform::Machine& m, Session& s, int row, int column, int fg, int bg,
+                const std::string& text) {
+    m.screen.Locate(row, column);
+    ui::SetLabelColours(s.labels, fg, bg);
+    ui::LabelBoxWide(m, s.labels, text);
+}
+
+void DrawSheetNames(platform::Machine& m, Session& s, int row) {
+    for (int p = 1; p <= Players(s.round); ++p) {
+        const PlacedName n = Placed(s.round.PlayerName(p));
+        if (!n.name.empty()) SheetLabel(m, s, row, 14 * p + 17 - n.half, 1, 15, n.name);
+    }
+}
+
+std::string KeyWordAfterCtrlP(platform::Machine& m, const std::function<void()>& onCtrlP) {
     for (;;) {
         const platform::Key key = m.TakeKey();
-        if (!key.extended() && key.character == 16) {
-            DrawTallies(m, s.round);
-            continue;
-        }
-        m.screen.SelectMode(LeavingMode(s.round.ClearScreenMode));
-        s.round.StepWord = KeyWord(key);
-        return;
+        if (key.extended()) return std::string{'\0', static_cast<char>(key.scan)};
+        if (key.character != 16) return std::string(1, static_cast<char>(key.character));
+        onCtrlP();
     }
+}
+
+void ShowStatSheet(platform::Machine& m, Session& s) {
+    DrawSheet(m, s, StatSheetValues(s.round));
+    const std::string word = KeyWordAfterCtrlP(m, [&] { DrawTallies(m, s.round); });
+    m.screen.SelectMode(LeavingMode(s.round.ClearScreenMode));
+    s.round.StepWord = word;
 }
 
 }  // namespace clubhouse

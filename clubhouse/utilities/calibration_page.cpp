@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "clubhouse/setup/page_frame.h"
 #include "clubhouse/ui/field_entry.h"
 #include "platform/machine.h"
 #include "shared/ui/labels.h"
@@ -126,29 +127,17 @@ void SampleChirp(platform::Machine& m, record::Real clockFactor) {
 }
 
 void ShowHelp(platform::Machine& m) {
-    platform::Screen& screen = m.screen;
-    const platform::SavedArea behind = screen.Save(80, 8, 240, 199);
-    screen.FillBox(80, 12, 240, 188, kRed);
-    ui::SectionPanel(m, 82, 12, 238, 188, 12);
-    screen.FillBox(88, 16, 231, 184, kBlack);
-    struct Line {
-        int row;
-        const char* text;
+    auto line = [](int row, std::string_view text) {
+        return pages::HelpLine{row, 13, {{text, kYellow}}};
     };
-    static constexpr Line kLines[] = {
-        {4, "In 1991,  16 Mhz"},  {5, "was the  average"},  {6, "clock speed. You"},
-        {7, "may adjust  your"},  {8, "program to match"},  {9, "or   approximate"},
-        {10, "clock speed."},     {12, "Increasing clock"}, {13, "speed will  slow"},
-        {14, "ball flight, and"}, {15, "wind  variances,"}, {16, "and vice versa."},
-        {18, "Bird chirp might"}, {19, "sound when  tree"}, {20, "is hit, but only"},
-        {21, "when turned on."},
-    };
-    screen.SetTextColour(kYellow);
-    for (const Line& line : kLines) ui::PrintAt(m, line.row, 13, line.text);
-    screen.SetTextColour(kWhite);
-    ui::PrintAt(m, 23, 14, "Press any key");
-    m.TakeKey();
-    screen.Put(80, 8, behind, platform::PutMode::Replace);
+    pages::ShowHelpWindow(
+        m, {{12, 188}},
+        {line(4, "In 1991,  16 Mhz"), line(5, "was the  average"), line(6, "clock speed. You"),
+         line(7, "may adjust  your"), line(8, "program to match"), line(9, "or   approximate"),
+         line(10, "clock speed."), line(12, "Increasing clock"), line(13, "speed will  slow"),
+         line(14, "ball flight, and"), line(15, "wind  variances,"), line(16, "and vice versa."),
+         line(18, "Bird chirp might"), line(19, "sound when  tree"), line(20, "is hit, but only"),
+         line(21, "when turned on."), pages::HelpLine{23, 14, {{"Press any key", kWhite}}}});
 }
 
 }  // namespace

@@ -17,20 +17,19 @@ namespace clubhouse {
 
 namespace {
 
-const PointerMenu kDeleteMenu{
-    {4, 26, "- Delete game files from disk -"},
-    {"1. Delete specified Best Rounds", "2. Delete specified Round", "3. Delete specified Replay",
-     "4. Delete specified Golf Course", "5. Delete ALL FILES in game",
-     "6. Return to Utilities (Esc)"},
-    {"b", "", "r", "c", "a", "e"},
-    {{13, 27, "Approximate disk requirements:   "},
-     {14, 27, "  Category         File size"},
-     {15, 27, "------------      ----------"},
-     {16, 27, "Best rounds             800"},
-     {17, 27, "Rounds                1,700"},
-     {18, 27, "Replays              36,000"},
-     {19, 27, "Golf courses        600,000"},
-     {20, 27, "All files         1,700,000+"}}};
+const PointerMenu kDeleteMenu{{4, 26, "- Delete game files from disk -"},
+                              {"1. Delete specified Best Rounds", "2. Delete specified Round",
+                               "3. Delete specified Replay", "4. Delete specified Golf Course",
+                               "5. Delete ALL FILES in game", "6. Return to Utilities (Esc)"},
+                              {"b", "", "r", "c", "a", "e"},
+                              {{13, 27, "Approximate disk requirements:   "},
+                               {14, 27, "  Category         File size"},
+                               {15, 27, "------------      ----------"},
+                               {16, 27, "Best rounds             800"},
+                               {17, 27, "Rounds                1,700"},
+                               {18, 27, "Replays              36,000"},
+                               {19, 27, "Golf courses        600,000"},
+                               {20, 27, "All files         1,700,000+"}}};
 
 enum Item { kBestRounds = 1, kRound, kReplay, kCourse, kEverything, kLeave };
 
@@ -62,9 +61,7 @@ void DeleteCourse(Deleting& d, const std::string& name) {
     const std::set<int> shared = NumbersOfOtherCourses(d.m, d.drive, name);
     for (const int n : numbers) {
         if (shared.count(n) > 0) continue;  // another installed course plays these files
-        const std::string digits = std::to_string(n);
-        for (const std::string& file : {"lz" + digits + ".dat", "ld" + digits + ".dat",
-                                        "h" + digits + "pt.dat"}) {
+        for (const std::string& file : HoleFilesOf(n)) {
             const std::string path = d.Folder("d\\") + file;
             if (d.m.disk.Exists(path)) d.m.disk.Delete(path);
         }
@@ -88,9 +85,7 @@ void DeleteOne(Deleting& d, int item) {
     ui::HelpPanel(d.m);
     ui::SetLabelColours(d.s.labels, 15, 1);
     if (RefusedName(name)) {
-        Label(d, 9, 28, name + " may not be deleted.");
-        d.m.Delay(3000000);
-        d.m.keyboard.Flush();
+        ShowRefusal(d.m, d.s.labels, name, " may not be deleted.");
         return;
     }
     Label(d, 9, 30, "Delete " + name + " from disk?");
@@ -131,9 +126,9 @@ void DeleteFilesIn(platform::Machine& m, const std::string& folder) {
 // the program ends.
 [[noreturn]] void DeleteEverything(Deleting& d) {
     d.m.screen.Clear();
-    const bool driveOk =
-        d.drive.size() == 1 && std::isalpha(static_cast<unsigned char>(d.drive[0])) &&
-        d.m.disk.Drive(d.drive[0]) != nullptr;
+    const bool driveOk = d.drive.size() == 1 &&
+                         std::isalpha(static_cast<unsigned char>(d.drive[0])) &&
+                         d.m.disk.Drive(d.drive[0]) != nullptr;
     if (driveOk && d.m.disk.Exists(d.Folder())) {
         for (const std::string_view file : {"startup.sdt", "start.sdt"}) {
             if (d.m.disk.Exists(d.Folder() + std::string(file))) {

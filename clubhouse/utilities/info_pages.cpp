@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "clubhouse/stats/scorecard_print.h"
 #include "clubhouse/utilities/pointer_menu.h"
 #include "platform/machine.h"
 #include "shared/layouts/ftable_crx.h"
@@ -73,7 +74,7 @@ InfoPages AddOns(platform::Machine& m, const Session& s) {
         "\\hmgolf\\d. The course list",
         "finds it at its next showing.",
         "",
-        "#Keys on every screen",
+        "#Keys of the clubhouse",
         "F1      help for the screen",
         "F10     back to the Signpost",
         "Alt+Q   return to DOS",
@@ -145,30 +146,12 @@ void DrawPage(platform::Machine& m, Session& s, const InfoPages& set, int page) 
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].text.empty()) continue;
         ShowLabel(m, s.labels, kTextRow + static_cast<int>(i), kTextColumn, lines[i].text,
-                lines[i].heading ? 11 : 15);
+                  lines[i].heading ? 11 : 15);
     }
     std::string footer = " Page " + std::to_string(page + 1) + "/" +
                          std::to_string(set.pages.size()) + "   PgUp PgDn   Esc = return ";
     ShowLabel(m, s.labels, kFooterRow, kPanelColumn, footer, 0, 7);
     ui::SetLabelColours(s.labels, 15, 1);
-}
-
-// The texts of a printer failure; none for a condition the printer does not give.
-std::vector<std::string_view> PrinterFailureTexts(int condition) {
-    switch (condition) {
-        case platform::kDeviceTimeout:
-            return {"Printer Not Ready."};
-        case platform::kDeviceFault:
-            return {"Printer is not attached to Parallel", "Port LPT1."};
-        case platform::kOutOfPaper:
-            return {"The printer is out of paper or is not", "turned on."};
-        case platform::kDeviceIoError:
-            return {"Device I/O error. Printer malfunction."};
-        case platform::kDeviceUnavailable:
-            return {"Your printer is not on-line,", "Device unavailable."};
-        default:
-            return {};
-    }
 }
 
 // The page's title and lines to LPT1; a failure abandons the printing and is shown until a key.
@@ -183,10 +166,10 @@ void PrintPage(platform::Machine& m, Session& s, const InfoPages& set, int page)
 
     ui::HelpPanel(m);
     ui::SetLabelColours(s.labels, 15, 1);
-    const std::vector<std::string_view> texts = PrinterFailureTexts(condition);
+    const std::vector<std::string> texts = PrinterFailureTexts(condition);
     if (!texts.empty()) m.speaker.Beep();
     int row = 8;
-    for (std::string_view t : texts) ShowLabel(m, s.labels, row++, kPanelColumn, t);
+    for (const std::string& t : texts) ShowLabel(m, s.labels, row++, kPanelColumn, t);
     ShowLabel(m, s.labels, row + 1, kPanelColumn, "Press any key");
     m.TakeKey();
 }

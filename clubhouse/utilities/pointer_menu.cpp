@@ -37,10 +37,17 @@ int ChosenBy(const PointerMenu& menu, std::string_view word, int pointer) {
 }  // namespace
 
 void ShowLabel(platform::Machine& m, ui::LabelColours& labels, int row, int column,
-             std::string_view text, int foreground, int background) {
+               std::string_view text, int foreground, int background) {
     ui::SetLabelColours(labels, foreground, background);
     m.screen.Locate(row, column);
     ui::LabelBox(m, labels, text);
+}
+
+void ShowRefusal(platform::Machine& m, ui::LabelColours& labels, std::string_view name,
+                 std::string_view refusal) {
+    ShowLabel(m, labels, 9, 28, std::string(name) + std::string(refusal));
+    m.Delay(3000000);
+    m.keyboard.Flush();
 }
 
 int ChooseFromPointerMenu(platform::Machine& m, ui::LabelColours& labels, const PointerMenu& menu) {

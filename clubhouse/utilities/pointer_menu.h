@@ -30,7 +30,12 @@ struct PointerMenu {
 
 // A label at (row, column) in the given colours; the run's label colours become them.
 void ShowLabel(platform::Machine& m, ui::LabelColours& labels, int row, int column,
-             std::string_view text, int foreground = 15, int background = 1);
+               std::string_view text, int foreground = 15, int background = 1);
+
+// A name the utility will not touch: NAME + `refusal` (" may not be deleted.") at (9, 28),
+// 15 on 1, for three fixed seconds; the keys typed meanwhile are dropped.
+void ShowRefusal(platform::Machine& m, ui::LabelColours& labels, std::string_view name,
+                 std::string_view refusal);
 
 // Draws the menu and reads keys until an item is chosen: its digit, one of its letters, or
 // Enter under the pointer; Up and Down move the pointer with wrap-around. A chosen item other

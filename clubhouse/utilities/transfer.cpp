@@ -17,9 +17,9 @@ namespace clubhouse {
 namespace {
 
 constexpr std::string_view kTitle = "- X-fer files to/from floppy -";
-constexpr uint64_t kFileMargin = 1024;          // kept free beyond a copied file
-constexpr uint64_t kCourseOnFloppy = 343040;    // a course's nine holes on a diskette
-constexpr uint64_t kCourseOnOneDisk = 686080;   // the whole course on one diskette
+constexpr uint64_t kFileMargin = 1024;         // kept free beyond a copied file
+constexpr uint64_t kCourseOnFloppy = 343040;   // a course's nine holes on a diskette
+constexpr uint64_t kCourseOnOneDisk = 686080;  // the whole course on one diskette
 constexpr uint64_t kCourseOnHardDrive = 686080;
 
 const PointerMenu kDirectionMenu{
@@ -29,17 +29,16 @@ const PointerMenu kDirectionMenu{
     {"", "", "", "", "e"},
     {}};
 
-const PointerMenu kCategoryMenu{
-    {4, 26, kTitle},
-    {"1. X-fer specified Round", "2. X-fer specified Replay", "3. X-fer specified Golf Course",
-     "4. Return to Drive spec (Esc)"},
-    {"", "r", "c", "e"},
-    {{14, 27, "Approximate disk requirements:   "},
-     {15, 27, "  Category         File size"},
-     {16, 27, "------------      ----------"},
-     {18, 27, "Rounds                1,700"},
-     {19, 27, "Replays              36,000"},
-     {20, 27, "Golf courses        600,000"}}};
+const PointerMenu kCategoryMenu{{4, 26, kTitle},
+                                {"1. X-fer specified Round", "2. X-fer specified Replay",
+                                 "3. X-fer specified Golf Course", "4. Return to Drive spec (Esc)"},
+                                {"", "r", "c", "e"},
+                                {{14, 27, "Approximate disk requirements:   "},
+                                 {15, 27, "  Category         File size"},
+                                 {16, 27, "------------      ----------"},
+                                 {18, 27, "Rounds                1,700"},
+                                 {19, 27, "Replays              36,000"},
+                                 {20, 27, "Golf courses        600,000"}}};
 
 enum class Category { Round = 1, Replay = 2, Course = 3 };
 
@@ -169,7 +168,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // Asks for the back nine's diskette until it is usable; false when the player ends.
 bool SwapToBackNine(Transfer& t, std::string_view name, int holeTenNumber) {
     const int shift = static_cast<int>(name.size()) / 2;
-    const std::string holeTen = t.FloppyPath("lz" + std::to_string(holeTenNumber) + ".dat");
+    const std::string holeTen = t.FloppyPath(HoleFilesOf(holeTenNumber)[0]);
     for (;;) {
         Panel(t);
         t.abort = false;
@@ -288,13 +287,11 @@ void TransferCourse(Transfer& t, std::string_view name) {
         const int n = numbers[h - 1];
         if (h == 10) {
             const bool backNineAway =
-                !t.toFloppy && !t.m.disk.Exists(t.FloppyPath("lz" + std::to_string(n) + ".dat"));
+                !t.toFloppy && !t.m.disk.Exists(t.FloppyPath(HoleFilesOf(n)[0]));
             if ((twoDisks || backNineAway) && !SwapToBackNine(t, name, n)) return;
         }
-        const std::string digits = std::to_string(n);
         const bool keep = shared.count(n) > 0;
-        for (const std::string& file : {"lz" + digits + ".dat", "ld" + digits + ".dat",
-                                        "h" + digits + "pt.dat"}) {
+        for (const std::string& file : HoleFilesOf(n)) {
             if (!MoveHoleFile(t, name, h, file, keep)) return;
         }
         const std::string_view extra = ExtraFile(name, h);
@@ -344,9 +341,7 @@ void SelectAndTransfer(Transfer& t, Category category) {
 
     Panel(t);
     if (RefusedName(name)) {
-        Label(t, 9, 28, name + " may not be x-fered.");
-        t.m.Delay(3000000);
-        t.m.keyboard.Flush();
+        ShowRefusal(t.m, t.s.labels, name, " may not be x-fered.");
         return;
     }
     Label(t, 9, 31, "X-fer " + name + "?");
@@ -393,14 +388,19 @@ bool RefusedName(std::string_view name) {
            name.find_first_of("*?\\:/") != std::string_view::npos;
 }
 
-bool RewriteCourseEntry(platform::Machine& m, std::string_view installDrive,
-                        std::string_view name, std::string_view tag) {
+bool RewriteCourseEntry(platform::Machine& m, std::string_view installDrive, std::string_view name,
+                        std::string_view tag) {
     const std::string path = InstallFolder(installDrive) + std::string(name) + ".crs";
     layouts::CourseEntry e;
     // Rewritten only from a whole read: empty texts would lose the course from the list.
     if (!ReadEntryTexts(m, path, e)) return false;
     e.Tag = std::string(tag);
     return layouts::WriteCourseCrs(m.disk, path, e, layouts::CrsForm::DriveLine) == 0;
+}
+
+std::array<std::string, 3> HoleFilesOf(int number) {
+    const std::string digits = std::to_string(number);
+    return {"lz" + digits + ".dat", "ld" + digits + ".dat", "h" + digits + "pt.dat"};
 }
 
 int HoleFileNumber(int fileNumber) { return fileNumber > 9000 ? fileNumber - 9000 : fileNumber; }

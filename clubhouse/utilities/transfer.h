@@ -32,6 +32,9 @@ bool RefusedName(std::string_view name);
 
 // The number in a course's hole file names: a file number above 9000 is used less 9000.
 int HoleFileNumber(int fileNumber);
+// The three files of a hole file number in the data folder, in the order they are moved:
+// "lz", "ld" and "h" + number + "pt", each ".dat".
+std::array<std::string, 3> HoleFilesOf(int number);
 // The hole file numbers of the course whose entry file is NAME.crs in the installation folder:
 // its card file (a plain name in the data folder) read for the 18 values of `HoleTableA`, each
 // a number of at least 1, already reduced by HoleFileNumber. False, with `numbers` untouched,
@@ -45,7 +48,7 @@ std::set<int> NumbersOfOtherCourses(platform::Machine& m, std::string_view insta
 
 // Rewrites NAME.crs as its first three texts and a line with the drive of the hole files;
 // false, with the file untouched, when the three texts cannot be read or the write fails.
-bool RewriteCourseEntry(platform::Machine& m, std::string_view installDrive,
-                        std::string_view name, std::string_view tag);
+bool RewriteCourseEntry(platform::Machine& m, std::string_view installDrive, std::string_view name,
+                        std::string_view tag);
 
 }  // namespace clubhouse

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
 #include "platform/headless/wav.h"
+#include "platform/host/command_line.h"
 #include "platform/machine.h"
 
 #include "platform/sdl/sdl_backend.h"
@@ -28,20 +30,22 @@ struct Options {
     std::vector<std::string> words;  // the program's name and arguments
 };
 
-constexpr const char* kUsage =
-    "machine options:\n"
+constexpr const char* kMachineOptions =
+    "Machine options (the game itself is configured by its files):\n"
     "  --headless          no window: virtual time, keys from a script\n"
-    "  --keys FILE         the key script in a file\n"
-    "  --keys-text TEXT    the key script itself\n"
-    "  --time HH:MM:SS     headless start time (12:00:00)\n"
-    "  --date YYYY-MM-DD   headless date (1991-06-01)\n"
+    "  --keys FILE         headless: the key script in a file\n"
+    "  --keys-text TEXT    headless: the key script itself\n"
+    "  --time HH:MM:SS     headless: the time of day at the start (12:00:00)\n"
+    "  --date YYYY-MM-DD   headless: the date (1991-06-01)\n"
     "  --shot FILE.png     a screenshot when the run ends\n"
     "  --wav FILE.wav      headless: the speaker's sound when the run ends\n"
     "  --trace FILE        tones, printer bytes and programs started, in order\n"
     "  --home DIR          the home folder (else $HOLLOWMERE_HOME, $XDG_DATA_HOME/hollowmere,\n"
     "                      ~/.local/share/hollowmere)\n"
     "  --dir DOSPATH       the starting directory (C:\\HMGOLF when it exists, else C:\\)\n"
-    "  --programs          lists the programs of this binary, one a line\n";
+    "  --programs          lists the programs of this binary, one a line\n"
+    "  -h, --help          prints this help and exits\n"
+    "  --version           prints the version and exits\n";
 
 // False with a message for an unknown option or one without its value.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -57,6 +61,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && arg[1] != '-') {
+            error = "unknown option " + arg;
+            return false;
+        }
         if (optionsEnded || !arg.starts_with("--")) {
             options.words.push_back(arg);
             continue;
@@ -175,11 +183,6 @@ bool PrepareHome(const std::string& home, std::string& error) {
     return true;
 }
 
-std::string BaseName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The starting drive and directory ("C:\HMGOLF"); false when it cannot be reached.
 bool StartDirectory(Disk& disk, const std::string& dir, std::string& error) {
     std::string path = dir;
@@ -236,29 +239,77 @@ RunResult RunPrograms(Machine& machine, const ProgramTable& programs, std::strin
 
 }  // namespace
 
-int RunHost(int argc, char** argv, const ProgramTable& programs, std::string program) {
-    std::string self = argc > 0 ? BaseName(argv[0]) : "hollowmere";
+std::string HostUsage(const std::string& name, const std::string& summary, bool namesProgram,
+                      const std::map<std::string, std::string>& programs) {
+    std::string text = "Usage: " + name + " [OPTION]..." + (namesProgram ? " PROGRAM" : "") +
+                       "\n" + (summary.empty() ? std::string("A program of Hollowmere.") : summary) +
+                       "\n\n";
+    if (namesProgram && !programs.empty()) {
+        text += "Programs:\n";
+        for (const auto& [program, line] : programs) {
+            std::string left = "  " + program;
+            left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
+            text += left + line + "\n";
+        }
+        text += "\n";
+    }
+    return text + kMachineOptions;
+}
+
+int RunHost(int argc, char** argv, const ProgramTable& programs, std::string program,
+            const HostInfo& info) {
+    std::string self = ProgramName(argc, argv, "hollowmere");
     auto fail = [&](const std::string& message, int status) {
+        if (status == kUsageStatus) return UsageError(self, message);
         std::cerr << self << ": " << message << "\n";
         return status;
     };
+    if (program.empty() && programs.count(self)) program = self;
+    if (const StandardOption standard = FindStandardOption(argc, argv);
+        standard != StandardOption::None) {
+        // "hollowmere NAME --help" is the help of NAME.
+        std::string named = program;
+        if (named.empty()) {
+            for (int i = 1; i < argc && named.empty(); ++i) {
+                if (programs.count(argv[i])) named = argv[i];
+            }
+        }
+        std::map<std::string, std::string> lines;
+        for (const auto& [name, entry] : programs) {
+            auto it = info.summaries.find(name);
+            lines[name] = it == info.summaries.end() ? std::string() : it->second;
+        }
+        const std::string shown = named.empty() ? self : named;
+        const std::string summary =
+            named.empty() ? "Runs the programs of Hollowmere, each by its name." : lines[named];
+        return PrintStandard(standard, shown, HostUsage(shown, summary, named.empty(), lines));
+    }
     Options options;
     std::string error;
-    if (!ParseOptions(argc, argv, options, error)) return fail(error + "\n" + kUsage, 2);
+    if (!ParseOptions(argc, argv, options, error)) return fail(error, kUsageStatus);
     if (options.listPrograms) {
         for (const auto& [name, entry] : programs) std::cout << name << "\n";
         return 0;
     }
 
-    if (program.empty() && programs.count(self)) program = self;
     if (program.empty()) {
         if (options.words.empty()) {
             std::string names;
             for (const auto& [name, entry] : programs) names += " " + name;
-            return fail("name the program to run:" + names, 2);
+            return fail("name the program to run:" + names, kUsageStatus);
         }
         program = options.words.front();
         options.words.erase(options.words.begin());
+    }
+    // A screenshot that could not be written is refused before the run, not after it.
+    if (!options.shot.empty()) {
+        const size_t slash = options.shot.rfind('/');
+        const std::string folder =
+            slash == std::string::npos ? "." : (slash == 0 ? "/" : options.shot.substr(0, slash));
+        if (!IsDir(folder)) {
+            return fail("--shot " + options.shot + ": there is no folder " + folder,
+                        kUsageStatus);
+        }
     }
 
     headless::HeadlessOptions timing;
@@ -282,7 +333,10 @@ int RunHost(int argc, char** argv, const ProgramTable& programs, std::string pro
         }
     }
 
+    // Without a desktop the window cannot open: said before anything is laid out.
+    if (!options.headless && !HasDisplay()) return fail(kNoDisplay, 1);
     std::string home = options.home.empty() ? DefaultHome() : options.home;
+    const bool gameMissing = !IsDir(home + "/drive_c/hmgolf");
     if (!PrepareHome(home, error)) return fail(error, 1);
     Settings settings = DefaultSettings(home);
     if (!LoadSettings(home, settings, error)) return fail(error, 1);
@@ -296,6 +350,16 @@ int RunHost(int argc, char** argv, const ProgramTable& programs, std::string pro
     } else {
         backend = MakeSdlBackend(settings, error);
         if (!backend) return fail(error, 1);
+        // A window on a home without the game (a start from the desktop menu): the game is
+        // laid out once the window is there, and its settings are read again.
+        if (info.installHome && gameMissing) {
+            std::string message;
+            if (!info.installHome(home, message)) return fail(message, 1);
+            if (!message.empty()) std::cerr << self << ": " << message << "\n";
+            Settings installed = DefaultSettings(home);
+            if (!LoadSettings(home, installed, error)) return fail(error, 1);
+            settings = std::move(installed);
+        }
     }
 
     std::unique_ptr<Printer> printer = MakePrinter(settings);

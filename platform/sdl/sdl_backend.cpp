@@ -7,14 +7,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/host/command_line.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/png.h"
 #include "platform/screen.h"
+#include "platform/sdl/cpu_scaler.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/speaker_synth.h"
 
@@ -166,6 +169,7 @@ class SdlBackend : public Backend {
   private:
     void Handle(const SDL_Event& event, Keyboard& keyboard);
     void Draw(const Screen& screen);
+    void DrawOnSurface(const Screen& screen, bool full);
     void Screenshot();
     bool OpenAudio();
     static void AudioCallback(void* self, Uint8* stream, int length);
@@ -175,6 +179,8 @@ class SdlBackend : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // the screen at whole multiples of its size
     int frameW_ = 0, frameH_ = 0;
+    sdl::CpuScaler scaler_;            // without a renderer: straight into the window surface
+    SDL_Surface* shadow_ = nullptr;    // a 32-bit frame for a window surface of another depth
     const Screen* lastScreen_ = nullptr;
     uint64_t presentedGeneration_ = 0;
     bool needsFrame_ = true;  // a resize or exposure asks for a frame whatever changed
@@ -194,38 +200,68 @@ class SdlBackend : public Backend {
 SdlBackend::~SdlBackend() {
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (frame_) SDL_DestroyTexture(frame_);
+    if (shadow_) SDL_FreeSurface(shadow_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
 bool SdlBackend::Open(std::string& error) {
+    // Only the kind of display that is named is tried, so that a display that cannot be
+    // opened ends in our one line rather than in another driver's complaints.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!chosen || !*chosen) {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+        if (hasX11 != hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX11 ? "x11" : "wayland");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = "no display available: use --headless or set DISPLAY";
+        error = kNoDisplay;
         return false;
     }
-    // The window: 4:3 around the 640x350 screen at a whole factor (settings, or what fits).
-    int scale = settings_.windowScale;
-    if (scale <= 0) {
+    // When no display can be opened SDL falls back to a driver without a screen; the game
+    // would run unseen. Only a driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (!chosen || !*chosen) &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0)) {
+        error = kNoDisplay;
+        return false;
+    }
+    // The window: 4:3 around the 640x350 screen at a whole factor that fits the desktop.
+    SDL_Rect usable{0, 0, 1280, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_DisplayMode desktop;
-        scale = 2;
-        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-            scale = std::max(1, static_cast<int>(desktop.h * 0.85) / 350);
-        }
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) usable = {0, 0, desktop.w, desktop.h};
+    }
+    const int scale = sdl::FittingScale(settings_.windowScale, usable.w, usable.h);
+    if (settings_.windowScale > scale) {
+        std::fprintf(stderr, "hollowmere: window scale %d does not fit the desktop; using %d\n",
+                     settings_.windowScale, scale);
     }
     const int height = 350 * scale, width = height * 4 / 3;
     window_ = SDL_CreateWindow("Hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        error = std::string("no display available: use --headless or set DISPLAY (") +
-                SDL_GetError() + ")";
+        error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
+    // The CPU path needs no GL: the frame goes to the window surface (X11 shared memory).
+    // SDL would otherwise back the window surface with a texture of a GL renderer.
+    if (settings_.gpuRenderer) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return false;
+        }
+    } else {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(window_)) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return false;
+        }
     }
     SDL_StartTextInput();
 
@@ -391,8 +427,52 @@ void SdlBackend::Present(const Screen& screen) {
     lastScreen_ = &screen;
     if (!needsFrame_ && screen.generation() == presentedGeneration_) return;
     presentedGeneration_ = screen.generation();
+    const bool full = needsFrame_;
     needsFrame_ = false;
-    Draw(screen);
+    if (renderer_) {
+        Draw(screen);
+    } else {
+        DrawOnSurface(screen, full);
+    }
+}
+
+// The CPU path: the changed lines scaled into the window surface, and only their rows sent.
+void SdlBackend::DrawOnSurface(const Screen& screen, bool full) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    SDL_Surface* target = surface;
+    if (surface->format->BytesPerPixel != 4) {
+        if (!shadow_ || shadow_->w != surface->w || shadow_->h != surface->h) {
+            if (shadow_) SDL_FreeSurface(shadow_);
+            shadow_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                     SDL_PIXELFORMAT_XRGB8888);
+            if (!shadow_) return;
+            full = true;
+        }
+        target = shadow_;
+    }
+    uint32_t colours[16];
+    for (int a = 0; a < 16; ++a) {
+        const uint32_t rgb = screen.Rgb(a);
+        colours[a] = SDL_MapRGB(target->format, static_cast<Uint8>(rgb >> 16),
+                                static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
+    }
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    const auto& bands =
+        scaler_.Draw(screen, colours, static_cast<uint32_t*>(target->pixels), target->pitch / 4,
+                     target->w, target->h, full);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (bands.empty()) return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(bands.size());
+    for (const auto& band : bands) rects.push_back({0, band.top, target->w, band.bottom - band.top});
+    if (target != surface) {
+        for (SDL_Rect& r : rects) {
+            SDL_Rect to = r;
+            SDL_BlitSurface(target, &r, surface, &to);
+        }
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 // The frame: attributes to RGB with a nearest prescale by whole factors to at least the
@@ -462,7 +542,7 @@ std::unique_ptr<Backend> MakeSdlBackend(const Settings& settings, std::string& e
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if ((!display || !*display) && (!wayland || !*wayland) && (!driver || !*driver)) {
-        error = "no display available: use --headless or set DISPLAY";
+        error = kNoDisplay;
         return nullptr;
     }
     auto backend = std::make_unique<SdlBackend>(settings);

@@ -23,7 +23,7 @@ TEST(SettingsTest, FileOverridesDefaultsAndSurvivesARoundTrip) {
     home.Write("hollowmere.ini",
                "# comment\n[drives]\nC = games/c\nD = /data/d\n\n[floppy A]\nstate = "
                "write-protected\ncapacity = 737280\n[floppy b]\nstate=not-formatted\n"
-               "[printer]\ncommand = lp\n[window]\nscale = 3\n");
+               "[printer]\ncommand = lp\n[window]\nscale = 3\nrenderer = gpu\n");
     Settings s = DefaultSettings(home.path());
     std::string error;
     ASSERT_TRUE(LoadSettings(home.path(), s, error)) << error;
@@ -47,6 +47,7 @@ TEST(SettingsTest, FileOverridesDefaultsAndSurvivesARoundTrip) {
     ASSERT_TRUE(LoadSettings(home.path(), again, error)) << error;
     EXPECT_EQ(again.drives.size(), s.drives.size());
     EXPECT_EQ(again.windowScale, 3);
+    EXPECT_TRUE(again.gpuRenderer);
     EXPECT_EQ(again.printerCommand, "lp");
 }
 
@@ -60,6 +61,7 @@ TEST(SettingsTest, AWrongLineIsNamedWithFileAndLine) {
         {"[floppy A]\nstate = wobbly\n", "line 2: state is ready, not-formatted"},
         {"[floppy A]\ncapacity = lots\n", "line 2: capacity is a number of bytes"},
         {"[window]\nscale = -1\n", "line 2: scale is 0"},
+        {"[window]\nrenderer = opengl\n", "line 2: renderer is cpu or gpu"},
         {"[sound]\nvolume = 3\n", "line 2: unknown section [sound]"},
         {"[printer]\ncolour = red\n", "line 2: unknown setting \"colour\""},
         {"[printer]\npaper = a3\n", "line 2: paper is a4 or letter, not \"a3\""},

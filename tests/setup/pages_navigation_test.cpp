@@ -139,9 +139,9 @@ TEST(PagesNavigation, Wind) {
             {-10, "Right Right", kWaits, 18, 3, Direction, "0"},
             {-10, "Left", kWaits, 21, 36, Direction, "337.5"},
             {-10, "Left Left Left", kWaits, 21, 26, Direction, "292.5"},
-            {-10, "E wait:2", 0, 0, 0, Direction, "90"},
-            {-10, "r wait:2", 0, 0, 0, Direction, "-22.5"},
-            {-10, "q wait:2", 0, 0, 0, Direction, "360"},
+            {-10, "E wait:1", 0, 0, 0, Direction, "90"},
+            {-10, "r wait:1", 0, 0, 0, Direction, "-22.5"},
+            {-10, "q wait:1", 0, 0, 0, Direction, "360"},
             {-10, "Right Enter", 0, 0, 0, Direction, "-22.5"},
             {-10, "Up", kWaits, 10, 19},
             {-10, "F1 Space", kWaits, 16, 19},
@@ -149,7 +149,7 @@ TEST(PagesNavigation, Wind) {
 }
 
 TEST(PagesNavigation, CompassLetterWaitsOneSecond) {
-    PageRig rig("E wait:2");
+    PageRig rig("E wait:1");
     const int64_t start = rig.m().clock.Micros();
     ASSERT_EQ(rig.Outcome(clubhouse::ShowWindPage, -10), 0);
     EXPECT_GE(rig.m().clock.Micros() - start, 1'000'000);
@@ -318,7 +318,7 @@ TEST(PagesNavigation, Characteristics) {
                  {0, "PgDn PgDn Down", 1},
                  {0, "PgDn PgDn PgDn", 3},
                  {0, "PgDn PgDn Alt+Q n", 0},
-                 {0, "PgDn PgDn L wait:2", 0, 0, 0, Settings, "222222222222 -1"},
+                 {0, "PgDn PgDn L wait:1", 0, 0, 0, Settings, "222222222222 -1"},
                  {0, "PgDn PgDn Left q", 0, 0, 0, Settings, "222222222222 -1"},
                  {0, "PgDn PgDn F1 Space", kWaits, 23, 24},
              });
@@ -341,7 +341,7 @@ TEST(PagesNavigation, CharacteristicsChangesStayAndSettingNineIsKept) {
     EXPECT_EQ(Settings(rig.s.round), "332222227122 -1");
 
     // A hand letter waits one second before the page ends.
-    PageRig hand("PgDn PgDn r wait:2");
+    PageRig hand("PgDn PgDn r wait:1");
     hand.s.round.Handedness(1) = -1;
     const int64_t start = hand.m().clock.Micros();
     ASSERT_EQ(hand.Outcome(clubhouse::ShowCharacteristicsPage), 0);

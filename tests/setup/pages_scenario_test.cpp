@@ -4,39 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "clubhouse/core/hmg75.h"
 #include "platform/readback.h"
 #include "shared/layouts/startup_sdt.h"
-#include "tests/support/machine_fixture.h"
-#include "tools/hmginstall/install.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
-
-// A home with hmginstall's own installation, the clubhouse started in C:\hmgolf.
-hmtest::MachineSetup InstalledSetup(std::string_view script) {
-    hmtest::MachineSetup setup = hmtest::BuildTreeSetup("setup-homes", script, "12:00:00");
-    setup.hostSettings = true;
-    setup.startDir = "C:\\hmgolf";
-    setup.prepare = [](const std::string& home) {
-        hmginstall::InstallOptions install;
-        install.home = home;
-        install.imageDir = std::string(HM_SOURCE_DIR) + "/data/hmgolf";
-        install.pictureDir = std::string(HM_BINARY_DIR) + "/data";
-        const hmginstall::InstallResult installed = hmginstall::Install(install);
-        if (installed.outcome != hmginstall::InstallOutcome::Installed) {
-            throw std::runtime_error("hmginstall: " + installed.message);
-        }
-    };
-    return setup;
-}
-
-class InstalledHome : public hmtest::HeadlessMachine {
-  public:
-    explicit InstalledHome(std::string_view script) : HeadlessMachine(InstalledSetup(script)) {}
-};
 
 // The title runs out, Heron Bay is the fourth course, PgDn leaves page 1 from its first field.
 constexpr std::string_view kToPage2 = "wait:300 Down Down Down Enter wait:2 PgDn ";
@@ -59,7 +34,7 @@ std::string Line(const std::string& text, int n) {
 }
 
 Played Play(const std::string& keys) {
-    InstalledHome home(std::string(kToPage2) + keys);
+    engine_test::InstalledHome home(std::string(kToPage2) + keys);
     const hmtest::Outcome out = home.Run(Hmg75);
     EXPECT_TRUE(out.scriptEnded) << home.Screen();
     Played p;
@@ -75,7 +50,7 @@ Played Play(const std::string& keys) {
 
 // What the screen shows when the keys have run out.
 std::string Cells(const std::string& keys, int row, int column, int count) {
-    InstalledHome home(std::string(kToPage2) + keys);
+    engine_test::InstalledHome home(std::string(kToPage2) + keys);
     EXPECT_TRUE(home.Run(Hmg75).scriptEnded);
     return platform::ReadText(home.m().screen, row, column, count);
 }

@@ -234,6 +234,27 @@ TEST(SetupSequence, StartReadsTheRememberedSetUpAndTheCourse) {
     }
 }
 
+// The dispatcher clears with the mode the files name; the pages need the 320 x 200 screen.
+TEST(SetupSequence, PagesAreShownOnTheSmallScreen) {
+    for (const int mode :
+         {platform::kMode640x350, platform::kMode640x200, platform::kMode320x200}) {
+        SCOPED_TRACE(mode);
+        Rig rig;
+        rig.m().screen.SelectMode(mode);
+        rig.m().screen.FillBox(0, 0, 20, 20, 4);
+        clubhouse::SetupRoutines routines = Pages().Routines();
+        int shownIn = -1, corner = -1;
+        routines.page[1] = [&](platform::Machine& m, Session& s) {
+            shownIn = m.screen.mode();
+            corner = m.screen.Point(10, 10);
+            s.StateWord = 100;
+        };
+        clubhouse::RunSetupSequence(rig.m(), rig.s, routines);
+        EXPECT_EQ(shownIn, platform::kMode320x200);
+        EXPECT_EQ(corner, 0);
+    }
+}
+
 TEST(SetupSequence, NewSetUpClearsTheRound) {
     Rig rig;
     record::RoundRecord& r = rig.s.round;

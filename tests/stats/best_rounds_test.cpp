@@ -82,6 +82,27 @@ TEST(BestRoundsChoice, ScrollsAndMovesByAWindow) {
     EXPECT_EQ(Text(m, 12, 33, 8), "Old Mill");
 }
 
+// With "Overall" and three courses the window holds the whole list: no hint, no instructions.
+TEST(BestRoundsChoice, AListThatFitsTheWindowShowsNoScrollingHelp) {
+    for (int courses : {3, 4}) {
+        SCOPED_TRACE(courses);
+        BestRoundsHome home;
+        layouts::CourseTable table;
+        for (int k = 0; k < courses; ++k) {
+            layouts::CourseEntry c;
+            c.Name = "Course " + std::to_string(k + 1);
+            table.Courses.push_back(c);
+        }
+        layouts::WriteCourseTable(home.m().disk, "C:\\hmgolf\\ftable.crx", table);
+        EXPECT_FALSE(home.Run());
+        platform::Machine& m = home.m();
+        EXPECT_EQ(Text(m, 12, 33, 8), "Course 3");
+        const bool scrolls = courses + 1 > 4;
+        EXPECT_EQ(Text(m, 13, 33, 17), scrolls ? "- \x18 \x19 PgUp PgDn -" : std::string(17, ' '));
+        EXPECT_EQ(Text(m, 15, 30, 22), scrolls ? "Select a course listed" : std::string(22, ' '));
+    }
+}
+
 TEST(BestRoundsChoice, WordsOtherThanMovesAndEnterLeave) {
     struct Case {
         const char* keys;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "clubhouse/stats/scorecard_print.h"
+#include "shared/ui/labels.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/stats_fixture.h"
 
@@ -289,6 +290,39 @@ TEST(WideCard, TournamentOnHoleEight) {
     for (int row = 10; row <= 17; ++row) round += Text(m, row, 67, 1);
     EXPECT_EQ(bar, "TOURNAMENT");
     EXPECT_EQ(round, "ROUND #2");
+
+    // A round number that is not a digit counts as none: a blank under "ROUND #", nothing at 66.
+    record::RoundRecord lettered = r;
+    lettered.RoundNumber = "A";
+    EXPECT_FALSE(Show(m, lettered));
+    EXPECT_EQ(Text(m, 17, 67, 1), " ");
+    EXPECT_EQ(Text(m, 19, 66, 3), "   ");
+    EXPECT_EQ(Text(m, 19, 72, 3), " -4");
+}
+
+// Both cards reach their "Next?" whatever the record holds: a name wider than the screen, holes
+// outside 1-18, more than four players, numbers too wide for their fields.
+TEST(ScreenCards, OddInputIsDrawnWithoutAFault) {
+    for (const char* style : {"t", "f"}) {
+        for (int startHole : {25, -1}) {
+            SCOPED_TRACE(std::string(style) + " " + std::to_string(startHole));
+            core_test::Rig rig;
+            platform::Machine& m = rig.m();
+            record::RoundRecord r = Complete();
+            r.ScorecardStyle = style;
+            r.CourseName = std::string(90, 'W');
+            r.StartHole = startHole;
+            r.PlayerCount = 7;
+            r.PlayerName(1) = std::string(30, 'N');
+            r.HoleScore(1, 3) = 32000;
+            r.Yardage(21) = -32000;
+            r.TeeChoice = -12345;
+            r.RoundType = "y";
+            r.RoundNumber = "";
+            EXPECT_FALSE(Show(m, r));
+            EXPECT_EQ(Text(m, 25, 2, 6), " Next?");
+        }
+    }
 }
 
 TEST(NarrowCard, CompleteRoundAndTheFrontNine) {
@@ -344,7 +378,8 @@ TEST(ScorecardKeys, TheWordGoesBackAndTheModeStays) {
     EXPECT_EQ(m.screen.mode(), platform::kMode320x200);
 }
 
-// What the printer was sent, as one string.
+// The question goes on the screen that is showing: what was drawn there stays, and so does the
+// mode.
 TEST(PrintScorecard, NoPrintsNothingAnythingElsePrintsTheCard) {
     const std::string card = Joined(clubhouse::ScorecardPrintLines(Complete()));
     struct Case {
@@ -356,9 +391,17 @@ TEST(PrintScorecard, NoPrintsNothingAnythingElsePrintsTheCard) {
         PrinterRig rig(c.keys, 0);
         clubhouse::Session s;
         s.round = Complete();
-        rig.m().screen.SelectMode(platform::kMode320x200);
+        platform::Screen& screen = rig.m().screen;
+        screen.SelectMode(platform::kMode640x350);
+        ui::DrawCells(screen, 12, 5, "Before", 14, 1);
+        ui::DrawCells(screen, 2, 60, "Row two", 11, 4);
         EXPECT_TRUE(RunScreen([&] { clubhouse::PrintScorecard(rig.m(), s); })) << c.keys;
         EXPECT_EQ(rig.sent(), c.printed ? card : "") << c.keys;
+        EXPECT_EQ(screen.mode(), platform::kMode640x350) << c.keys;
+        EXPECT_EQ(Text(rig.m(), 12, 5, 6), "Before") << c.keys;
+        EXPECT_EQ(Colours(rig.m(), 12, 5).foreground, 14) << c.keys;
+        EXPECT_EQ(Colours(rig.m(), 12, 5).background, 1) << c.keys;
+        EXPECT_EQ(Text(rig.m(), 2, 60, 7), "Row two") << c.keys;
         EXPECT_EQ(Text(rig.m(), 2, 1, 40), "Make sure your printer is turned on and ") << c.keys;
         EXPECT_EQ(Text(rig.m(), 3, 1, 40), "If printer is not ready, your computer w") << c.keys;
         EXPECT_EQ(Text(rig.m(), 6, 1, 38), "Are you ready to print your scorecard?") << c.keys;

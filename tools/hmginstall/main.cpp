@@ -4,56 +4,96 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/host/command_line.h"
+#include "platform/host/install_image.h"
 #include "platform/settings.h"
 #include "tools/hmginstall/install.h"
 
 namespace {
 
-int Usage(const char* message) {
-    std::fprintf(stderr,
-                 "hmginstall: %s\nusage: hmginstall [--home DIR] [--drive LETTER] [--repair]\n",
-                 message);
-    return 2;
-}
+constexpr const char* kUsage =
+    "Usage: hmginstall [OPTION]...\n"
+    "Lays out a Hollowmere home from the installation image: drive C with \\hmgolf, the\n"
+    "courses, pictures and start-up files, two floppy folders and the settings file. A home\n"
+    "that is installed already is left as it is.\n"
+    "\n"
+    "Options:\n"
+    "  --home DIR          the home folder (else $HOLLOWMERE_HOME, $XDG_DATA_HOME/hollowmere,\n"
+    "                      ~/.local/share/hollowmere)\n"
+    "  --drive LETTER      the hard drive to install on, C to Z (C)\n"
+    "  --repair            puts back the image's files that are missing; players,\n"
+    "                      statistics and saved rounds stay as they are\n"
+    "  -h, --help          prints this help and exits\n"
+    "  --version           prints the version and exits\n"
+    "\n"
+    "The image is the first of $HOLLOWMERE_DATA, ../share/hollowmere beside the program and\n"
+    "the build tree's data folder that holds hmgolf/.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* self = "hmginstall";
+    if (auto standard = platform::FindStandardOption(argc, argv);
+        standard != platform::StandardOption::None) {
+        return platform::PrintStandard(standard, self, kUsage);
+    }
     hmginstall::InstallOptions options;
-    options.imageDir = std::string(HM_DATA_DIR) + "/hmgolf";
-    options.pictureDir = HM_BUILD_DATA_DIR;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--home" && i + 1 < argc) {
-            options.home = argv[++i];
-        } else if (arg == "--drive" && i + 1 < argc) {
-            std::string letter = argv[++i];
-            if (!letter.empty() && letter.back() == ':') letter.pop_back();
-            if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0]))) {
-                return Usage("the drive is one letter, C to Z");
+        std::string arg = argv[i], value;
+        bool inlineValue = false;
+        if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const bool valued = arg == "--home" || arg == "--drive";
+        if (valued && !inlineValue) {
+            if (i + 1 >= argc) return platform::UsageError(self, arg + " needs a value");
+            value = argv[++i];
+        }
+        if (valued && value.empty()) return platform::UsageError(self, arg + " needs a value");
+        if (arg == "--home") {
+            options.home = value;
+        } else if (arg == "--drive") {
+            if (!value.empty() && value.back() == ':') value.pop_back();
+            if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0]))) {
+                return platform::UsageError(self, "the drive is one letter, C to Z");
             }
-            options.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-            if (options.drive < 'C') return Usage("A and B are the floppy drives; choose C to Z");
+            options.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+            if (options.drive < 'C') {
+                return platform::UsageError(self, "A and B are the floppy drives; choose C to Z");
+            }
             options.driveGiven = true;
-        } else if (arg == "--repair") {
+        } else if (arg == "--repair" && !inlineValue) {
             options.repair = true;
-        } else if (arg == "--help" || arg == "-h") {
-            Usage("lays out a Hollowmere home");
-            return 0;
+        } else if (arg.starts_with("-")) {
+            return platform::UsageError(self, "unknown option " + std::string(argv[i]));
         } else {
-            return Usage(("unknown option " + arg).c_str());
+            return platform::UsageError(self, "unexpected argument " + arg);
         }
     }
     if (options.home.empty()) options.home = platform::DefaultHome();
 
+    platform::ImageFolder image;
+    std::string error;
+    if (!platform::FindInstallImage(image, error)) {
+        std::fprintf(stderr, "%s: %s\n", self, error.c_str());
+        return 1;
+    }
+    options.imageDir = image.root + "/hmgolf";
+    options.pictureDir = image.root;
+
     const hmginstall::InstallResult result = hmginstall::Install(options);
     for (const std::string& warning : result.warnings) {
-        std::fprintf(stderr, "hmginstall: warning: %s\n", warning.c_str());
+        std::fprintf(stderr, "%s: warning: %s\n", self, warning.c_str());
     }
     if (result.outcome == hmginstall::InstallOutcome::Failed) {
-        std::fprintf(stderr, "hmginstall: %s\n", result.message.c_str());
+        std::fprintf(stderr, "%s: %s\n", self, result.message.c_str());
         return 1;
     }
     std::printf("%s\n", result.message.c_str());
+    if (result.outcome != hmginstall::InstallOutcome::AlreadyInstalled) {
+        std::printf("The image came from %s (%s).\n", image.root.c_str(), image.origin.c_str());
+    }
     return 0;
 }

@@ -1,6 +1,8 @@
 // hmgpic: the picture tool. Renders four-plane pictures to PNG, imports a PNG as a picture,
 // draws the character sets and the built-in pictures, and shows the test card.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -12,6 +14,7 @@
 
 #include "platform/font.h"
 #include "platform/host.h"
+#include "platform/host/command_line.h"
 #include "platform/picture_file.h"
 #include "platform/png.h"
 #include "platform/screen.h"
@@ -23,11 +26,28 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hmgpic render NAME --out FILE.png [--palette normal|title|default]\n"
-    "       hmgpic import FILE.png NAME [--palette normal|title|default]\n"
-    "       hmgpic charset --mode 7|8|9|text --out FILE.png\n"
-    "       hmgpic draw NAME --out-dir DIR       (page1, nclubs, nclub1)\n"
-    "       hmgpic testcard [machine options]\n";
+    "Usage: hmgpic COMMAND [ARGUMENT]... [OPTION]...\n"
+    "The picture tool of Hollowmere: renders four-plane pictures to PNG, imports a PNG as a\n"
+    "picture, draws the character sets, the built-in pictures and the icons, and shows the\n"
+    "test card.\n"
+    "\n"
+    "Commands:\n"
+    "  render NAME --out FILE.png [--palette normal|title|default]\n"
+    "                      the picture NAME0.GRA .. NAME3.GRA of the current folder\n"
+    "  import FILE.png NAME [--palette normal|title|default]\n"
+    "                      a 640x350 PNG into the four plane files of NAME\n"
+    "  charset --mode 7|8|9|text --out FILE.png\n"
+    "                      the character set of a screen mode\n"
+    "  draw NAME --out-dir DIR\n"
+    "                      a built-in picture (page1, nclubs, nclub1) into DIR\n"
+    "  icon --size PIXELS --out FILE.png\n"
+    "                      the game's icon, from the title picture\n"
+    "  testcard [MACHINE OPTION]...\n"
+    "                      the 16 attributes, both palettes and every primitive, in a window\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help          prints this help and exits\n"
+    "  --version           prints the version and exits\n";
 
 struct Arguments {
     std::vector<std::string> words;
@@ -37,13 +57,14 @@ struct Arguments {
 bool ParseArguments(int argc, char** argv, Arguments& args, std::string& error) {
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--out" || a == "--palette" || a == "--mode" || a == "--out-dir") {
+        if (a == "--out" || a == "--palette" || a == "--mode" || a == "--out-dir" ||
+            a == "--size") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
             }
             args.options[a] = argv[++i];
-        } else if (a.rfind("--", 0) == 0) {
+        } else if (a.size() > 1 && a[0] == '-') {
             error = "unknown option " + a;
             return false;
         } else {
@@ -106,7 +127,9 @@ bool WritePlanes(const platform::Screen& screen, const std::string& folder, cons
 }
 
 int Render(const Arguments& args) {
-    if (args.words.size() != 1 || !args.options.count("--out")) return Fail(kUsage, 2);
+    if (args.words.size() != 1 || !args.options.count("--out")) {
+        return platform::UsageError("hmgpic", "render takes NAME and --out FILE.png");
+    }
     const std::string& name = args.words[0];
     auto palette =
         ChosenPalette(args, name == "page1" ? ui::TitlePalette() : ui::NormalPalette());
@@ -130,7 +153,7 @@ int Render(const Arguments& args) {
 }
 
 int Import(const Arguments& args) {
-    if (args.words.size() != 2) return Fail(kUsage, 2);
+    if (args.words.size() != 2) return platform::UsageError("hmgpic", "import takes FILE.png and NAME");
     auto palette = ChosenPalette(args, ui::NormalPalette());
     if (!palette) return Fail("unknown palette " + args.options.at("--palette"), 2);
     const std::string& file = args.words[0];
@@ -167,7 +190,9 @@ int Import(const Arguments& args) {
 }
 
 int Charset(const Arguments& args) {
-    if (!args.options.count("--mode") || !args.options.count("--out")) return Fail(kUsage, 2);
+    if (!args.options.count("--mode") || !args.options.count("--out")) {
+        return platform::UsageError("hmgpic", "charset takes --mode and --out FILE.png");
+    }
     const std::string& m = args.options.at("--mode");
     int mode;
     if (m == "7") {
@@ -198,22 +223,76 @@ int Charset(const Arguments& args) {
 }
 
 int Draw(const Arguments& args) {
-    if (args.words.size() != 1 || !args.options.count("--out-dir")) return Fail(kUsage, 2);
+    if (args.words.size() != 1 || !args.options.count("--out-dir")) {
+        return platform::UsageError("hmgpic", "draw takes NAME and --out-dir DIR");
+    }
     const std::string& name = args.words[0];
     if (!hmgpic::IsBuiltInPicture(name))
         return Fail("no built-in picture " + name + " (page1, nclubs, nclub1)", 2);
     platform::Screen screen;
     screen.SelectMode(platform::kMode640x350);
     hmgpic::DrawBuiltInPicture(screen, name);
+    const std::string& folder = args.options.at("--out-dir");
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) return Fail("cannot make the folder " + folder + ": " + made.message(), 1);
     std::string error;
-    if (!WritePlanes(screen, args.options.at("--out-dir"), name, error)) return Fail(error, 1);
+    if (!WritePlanes(screen, folder, name, error)) return Fail(error, 1);
+    return 0;
+}
+
+// A square crop of the title picture as it shows at 4:3, averaged down to size x size.
+int Icon(const Arguments& args) {
+    if (!args.options.count("--size") || !args.options.count("--out") || !args.words.empty()) {
+        return platform::UsageError("hmgpic", "icon takes --size PIXELS and --out FILE.png");
+    }
+    const std::string& sizeText = args.options.at("--size");
+    int size = 0;
+    for (char c : sizeText) size = (c >= '0' && c <= '9' && size < 10000) ? size * 10 + (c - '0') : -1;
+    if (sizeText.empty() || size < 16 || size > 1024) {
+        return platform::UsageError("hmgpic", "the icon size is 16 to 1024 pixels, not " + sizeText);
+    }
+    platform::Screen title;
+    title.SelectMode(platform::kMode640x350);
+    hmgpic::DrawBuiltInPicture(title, "page1");
+    title.ApplyPalette(ui::TitlePalette());
+    std::vector<uint32_t> rgb(640 * 350);
+    title.RenderRgb(rgb.data());
+    // 350 lines show as 480 units high, so a square is 480 pixels of a line wide.
+    const int cropX = (640 - 480) / 2;
+    platform::RgbImage icon;
+    icon.width = icon.height = size;
+    icon.pixels.resize(static_cast<size_t>(size) * size);
+    for (int y = 0; y < size; ++y) {
+        const int y0 = y * 350 / size, y1 = std::max(y0 + 1, (y + 1) * 350 / size);
+        for (int x = 0; x < size; ++x) {
+            const int x0 = cropX + x * 480 / size, x1 = std::max(x0 + 1, cropX + (x + 1) * 480 / size);
+            uint64_t r = 0, g = 0, b = 0, n = 0;
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const uint32_t p = rgb[static_cast<size_t>(sy) * 640 + sx];
+                    r += (p >> 16) & 255, g += (p >> 8) & 255, b += p & 255, ++n;
+                }
+            }
+            icon.pixels[static_cast<size_t>(y) * size + x] =
+                static_cast<uint32_t>(r / n) << 16 | static_cast<uint32_t>(g / n) << 8 |
+                static_cast<uint32_t>(b / n);
+        }
+    }
+    std::string error;
+    if (!platform::WriteRgbPng(icon, args.options.at("--out"), error)) return Fail(error, 1);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Fail(kUsage, 2);
+    constexpr const char* self = "hmgpic";
+    if (auto standard = platform::FindStandardOption(argc, argv);
+        standard != platform::StandardOption::None) {
+        return platform::PrintStandard(standard, self, kUsage);
+    }
+    if (argc < 2) return platform::UsageError(self, "name a command");
     const std::string command = argv[1];
     if (command == "testcard") {
         const platform::ProgramTable programs = {{"testcard", hmgpic::TestCardProgram}};
@@ -222,12 +301,16 @@ int main(int argc, char** argv) {
         for (int i = 2; i < argc; ++i) rest.push_back(argv[i]);
         return platform::RunHost(static_cast<int>(rest.size()), rest.data(), programs, "testcard");
     }
+    if (command.size() > 1 && command[0] == '-') {
+        return platform::UsageError(self, "unknown option " + command);
+    }
     Arguments args;
     std::string error;
-    if (!ParseArguments(argc, argv, args, error)) return Fail(error + "\n" + kUsage, 2);
+    if (!ParseArguments(argc, argv, args, error)) return platform::UsageError(self, error);
     if (command == "render") return Render(args);
     if (command == "import") return Import(args);
     if (command == "charset") return Charset(args);
     if (command == "draw") return Draw(args);
-    return Fail("unknown command " + command + "\n" + kUsage, 2);
+    if (command == "icon") return Icon(args);
+    return platform::UsageError(self, "unknown command " + command);
 }

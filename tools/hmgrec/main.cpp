@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/conditions.h"
+#include "platform/host/command_line.h"
 #include "platform/printer.h"
 #include "shared/layouts/catalog.h"
 #include "shared/record/items.h"
@@ -31,9 +32,11 @@ constexpr int kUsage = 2;
 
 struct Failure {
     std::string message;
+    bool usage = false;  // a wrong command line, answered with "try --help"
 };
 
 [[noreturn]] void Fail(const std::string& message) { throw Failure{message}; }
+[[noreturn]] void UsageFail(const std::string& message) { throw Failure{message, true}; }
 
 void Out(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
@@ -162,10 +165,15 @@ int ByLayout(bool dump, std::string layout, const std::string& path) {
     return 0;
 }
 
+// The value of a number item as the field reader reads it: leading blanks are skipped, and
+// the whole text must be that one number.
 double Number(std::string_view text) {
+    std::string_view digits = text;
+    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
     double value = 0;
-    if (record::ParseNumber(text, value) != 0) Fail("number out of range: " + std::string(text));
-    // The whole value must be a number, not only its beginning.
+    if (record::ParseNumber(digits, value) != 0) {
+        Fail("number out of range: " + std::string(text));
+    }
     record::Reader in(text);
     record::Item item;
     if (in.ReadAny(item) != 0 || item.type == record::ItemType::Text || !in.AtEnd()) {
@@ -193,6 +201,7 @@ int Item(std::string_view type, std::string_view value) {
 }
 
 int UsingCommand(std::string_view tmpl, std::string_view value) {
+    if (tmpl.empty()) UsageFail("the template is empty; give one such as \"##.#\"");
     if (record::UsingFieldKind(tmpl) == record::UsingKind::Number) {
         Out(record::Using(tmpl, Number(value)));
     } else {
@@ -201,44 +210,80 @@ int UsingCommand(std::string_view tmpl, std::string_view value) {
     return 0;
 }
 
+constexpr const char* kHelp =
+    "Usage: hmgrec COMMAND [ARGUMENT]...\n"
+    "Inspects Hollowmere's record files and shows the exact bytes of single items.\n"
+    "\n"
+    "Commands:\n"
+    "  dump FILE                   every item with its line, column and type\n"
+    "  dump --layout NAME FILE     the layout's named fields (PlayerCount = 2)\n"
+    "  check [--layout NAME] FILE  exit 0 when the file reads completely by its layout\n"
+    "  item int|real|text VALUE    the bytes a writer writes for that one item\n"
+    "  using TEMPLATE VALUE        the formatted field (\"##.#\", \"\\  \\\", \"+##\", ...)\n"
+    "\n"
+    "Options:\n"
+    "  --layout NAME       a layout name or a file name of the layout (STARTUP.SDT, x.gdt)\n"
+    "  -h, --help          prints this help and exits\n"
+    "  --version           prints the version and exits\n"
+    "\n"
+    "Texts are shown as UTF-8, converted from code page 437; control characters as \\xNN.\n"
+    "Exit status: 0 done, 1 a file that does not read by its layout, 2 a usage error or a\n"
+    "file that cannot be read.\n";
+
 int Run(const std::vector<std::string>& a) {
-    const char* usage =
-        "usage: hmgrec dump [--layout NAME] FILE | check [--layout NAME] FILE | "
-        "item int|real|text VALUE | using TEMPLATE VALUE (NAME: a layout or a file name; "
-        "texts shown as UTF-8 from code page 437)";
-    if (a.empty()) Fail(usage);
+    const char* usage = "name a command: dump, check, item or using";
+    if (a.empty()) UsageFail(usage);
     const std::string& cmd = a[0];
+    if (cmd.starts_with("-")) UsageFail("unknown option " + cmd);
     if (cmd == "dump" || cmd == "check") {
         std::string layout;
         std::vector<std::string> files;
         bool named = false;
         for (std::size_t k = 1; k < a.size(); ++k) {
             if (a[k] == "--layout") {
-                if (k + 1 >= a.size()) Fail("--layout needs a name");
+                if (k + 1 >= a.size()) UsageFail("--layout needs a name");
                 layout = a[++k];
                 named = true;
             } else if (a[k].rfind("--layout=", 0) == 0) {
                 layout = a[k].substr(9);
                 named = true;
+            } else if (a[k] == "--help" || a[k] == "-h") {
+                return platform::PrintStandard(platform::StandardOption::Help, "hmgrec", kHelp);
+            } else if (a[k].size() > 1 && a[k][0] == '-') {
+                UsageFail("unknown option " + a[k]);
             } else {
                 files.push_back(a[k]);
             }
         }
-        if (files.size() != 1) Fail(usage);
+        if (files.size() != 1) UsageFail(cmd + " takes one FILE");
         if (cmd == "dump" && !named) return DumpItems(ReadHostFile(files[0]));
         return ByLayout(cmd == "dump", layout, files[0]);
     }
-    if (cmd == "item" && a.size() == 3) return Item(a[1], a[2]);
-    if (cmd == "using" && a.size() == 3) return UsingCommand(a[1], a[2]);
-    Fail(usage);
+    if (cmd == "item" || cmd == "using") {
+        if (a.size() != 3) {
+            UsageFail(cmd + (cmd == "item" ? " takes a type and a VALUE" : " takes a TEMPLATE and a VALUE"));
+        }
+        return cmd == "item" ? Item(a[1], a[2]) : UsingCommand(a[1], a[2]);
+    }
+    UsageFail("unknown command " + cmd);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Only in the place of the command: "item text --help" writes that text.
+    if (argc >= 2) {
+        const std::string_view first = argv[1];
+        if (first == "--help" || first == "-h" || first == "--version") {
+            return platform::PrintStandard(first == "--version" ? platform::StandardOption::Version
+                                                                : platform::StandardOption::Help,
+                                           "hmgrec", kHelp);
+        }
+    }
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const Failure& f) {
+        if (f.usage) return platform::UsageError("hmgrec", f.message);
         std::fprintf(stderr, "hmgrec: %s\n", f.message.c_str());
         return kUsage;
     }
