@@ -27,9 +27,8 @@ public:
     virtual std::string DateText() = 0;  // "MM-DD-YYYY"
     // Lets emulated time pass (a tone the program waits for, an empty counting loop).
     virtual void Spend(int64_t micros) = 0;
-    // A fixed delay the program holds the screen through (no key ends it): the screen is shown
-    // first, then the time passes. The headless harness also writes the script's shots that
-    // come next, so a run can read what the delay shows.
+    // A fixed delay the program holds the screen through (no key ends it, a timing step): the
+    // screen is shown first, then the time passes.
     virtual void Delay(const Screen& screen, int64_t micros) {
         Present(screen);
         Spend(micros);

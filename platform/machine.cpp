@@ -79,7 +79,7 @@ void Machine::Delay(int64_t micros) {
 
 void Machine::TimingSteps(long steps, double factor) {
     if (steps <= 0 || !(factor > 0)) return;
-    backend.Spend(std::llround(static_cast<double>(steps) * 1000.0 / factor));
+    backend.Delay(screen, std::llround(static_cast<double>(steps) * 1000.0 / factor));
 }
 
 void Machine::StartProgram(std::string name, std::vector<std::string> args) {

@@ -46,7 +46,7 @@ void ShowLabel(platform::Machine& m, ui::LabelColours& labels, int row, int colu
 void ShowRefusal(platform::Machine& m, ui::LabelColours& labels, std::string_view name,
                  std::string_view refusal) {
     ShowLabel(m, labels, 9, 28, std::string(name) + std::string(refusal));
-    m.Delay(3000000);
+    m.Pause(3);  // a key may end it; the buffer is emptied after, so that key does nothing
     m.keyboard.Flush();
 }
 

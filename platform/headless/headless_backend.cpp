@@ -94,17 +94,6 @@ void HeadlessBackend::Spend(int64_t micros) {
     now_ += micros;
 }
 
-void HeadlessBackend::Delay(const Screen& screen, int64_t micros) {
-    Present(screen);
-    while (pendingWait_ == 0 && next_ < options_.script.size() &&
-           options_.script[next_].kind == ScriptStep::Kind::Shot) {
-        std::string error;
-        if (!WriteScreenshot(screen, options_.script[next_].file, error)) throw ShotFailed{error};
-        ++next_;
-    }
-    Spend(micros);
-}
-
 void HeadlessBackend::WaitKey(Keyboard& keyboard, const Screen& screen, int64_t deadlineMicros) {
     Present(screen);
     for (;;) {

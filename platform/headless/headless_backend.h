@@ -31,8 +31,6 @@ public:
     int64_t NowMicros() override;
     std::string DateText() override;
     void Spend(int64_t micros) override;
-    // Writes the shots that are the script's next steps, then spends the delay.
-    void Delay(const Screen& screen, int64_t micros) override;
     // Takes script steps until a key is pushed, the deadline is reached or a wait runs past it
     // (the rest of that wait carries over to the next call). Shots are written on the way.
     void WaitKey(Keyboard& keyboard, const Screen& screen, int64_t deadlineMicros) override;

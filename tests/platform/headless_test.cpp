@@ -87,24 +87,6 @@ TEST(HeadlessTest, ShotStepWritesTheScreenAsShownThen) {
     EXPECT_THROW(bad.machine().TakeKey(), headless::ShotFailed);
 }
 
-// A shot that comes next in the script is written when a fixed delay begins, showing what the
-// delay holds on the screen; the delay takes no key and no wait, and timing steps take no shot.
-TEST(HeadlessTest, AFixedDelayWritesTheShotsThatComeNext) {
-    hmtest::TempDir out;
-    hmtest::HeadlessMachine rig("shot:" + out.path() + "/in.png wait:1 shot:" + out.path() +
-                                "/after.png Enter");
-    Machine& m = rig.machine();
-    m.TimingSteps(500, 1.0);
-    EXPECT_TRUE(out.Read("in.png").empty());
-    m.Delay(3 * kSecond);
-    EXPECT_FALSE(out.Read("in.png").empty());
-    EXPECT_TRUE(out.Read("after.png").empty());
-    EXPECT_EQ(m.clock.TimeText(), "12:00:03");
-    EXPECT_EQ(m.TakeKey().character, 13);
-    EXPECT_FALSE(out.Read("after.png").empty());
-    EXPECT_EQ(m.clock.TimeText(), "12:00:04");
-}
-
 // A window backend that only sleeps in Spend still shows what a fixed delay holds.
 TEST(HeadlessTest, AFixedDelayShowsTheScreenBeforeTheTimePasses) {
     struct Recording : Backend {

@@ -170,8 +170,8 @@ TEST(DeleteItems, WorkingRoundsAreRefused) {
         EXPECT_EQ(h.Text(9, 28, static_cast<int>(refused.size())), refused);
         EXPECT_TRUE(h.Has(std::string("C:\\hmgolf\\g\\") + name + ".GDT"));
     }
-    // After the three seconds the menu is back.
-    Home later("2 Down Enter");
+    // A key ends the pause and is dropped: the menu is back.
+    Home later("2 Down Enter wait:1 Esc wait:4");
     PutRounds(later);
     ASSERT_TRUE(later.Call(clubhouse::DeleteGameFiles).scriptEnded);
     EXPECT_EQ(later.Text(4, 26, 31), "- Delete game files from disk -");

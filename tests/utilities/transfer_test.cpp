@@ -131,8 +131,8 @@ TEST(TransferRound, WorkingRoundsAreNeverTransferred) {
         EXPECT_EQ(h.Text(9, 28, static_cast<int>(refused.size())), refused);
         EXPECT_EQ(h.Files("floppy_a"), std::vector<std::string>{"current.gdt"});
     }
-    // After the three seconds the second menu is back.
-    Home later("1 1 Down Enter");
+    // A key ends the pause and is dropped: the second menu is back.
+    Home later("1 1 Down Enter wait:1 Esc wait:4");
     PutRounds(later);
     ASSERT_TRUE(later.Call(clubhouse::TransferFiles).scriptEnded);
     EXPECT_EQ(later.Text(6, 28, 24), "1. X-fer specified Round");
