@@ -42,7 +42,12 @@ TEST(ScoreStatsMenu, DrawsItsOptionsAndMovesTheMark) {
     Home help("h");
     help.s.round.ActiveRound = "teeoff";  // shown as the round it becomes
     help.Call([&] { clubhouse::RunScoreStatsMenu(help.m(), help.s, false); });
+    EXPECT_EQ(help.Pixel(585, 79), 9) << "the balloon's light ring, over the panel's edge";
+    // The balloon leaves the title and the option texts beside it whole.
+    EXPECT_EQ(help.Text(4, 32, 18), "- SCORES / STATS -");
+    EXPECT_EQ(help.Text(7, 28, 14), "1. Best Rounds");
     EXPECT_EQ(help.Text(8, 28, 22), "2. Scorecard (current)");
+    EXPECT_EQ(help.Text(9, 28, 18), "3. Print Scorecard");
     EXPECT_EQ(help.Text(6, 50, 22), " Press the number  of ");
     EXPECT_EQ(help.Text(7, 50, 22), " an  option   listed. ");
     EXPECT_EQ(help.Text(8, 55, 12), "ESC = Escape");
