@@ -81,6 +81,24 @@ TEST(ScoreStatsMenu, ScreensChainByTheirLettersElseTheSignpost) {
     }
 }
 
+TEST(ScoreStatsMenu, PrintLoadsTheRoundThenAsksAndGoesBackToTheSignpost) {
+    // The load of the active round clears the screen; the question is asked on what it leaves.
+    for (const char* keys : {"p", "Down Down Enter"}) {
+        SCOPED_TRACE(keys);
+        Home asked(keys);
+        EXPECT_TRUE(asked.Call([&] { clubhouse::RunScoreStatsMenu(asked.m(), asked.s, false); })
+                        .scriptEnded);
+        EXPECT_EQ(asked.Text(2, 1, 51), "Make sure your printer is turned on and is on-line.");
+        EXPECT_EQ(asked.Text(6, 1, 38), "Are you ready to print your scorecard?");
+        EXPECT_EQ(asked.Screen().find("SCORES / STATS"), std::string::npos);
+        EXPECT_EQ(asked.s.round.RoundFileMode, "Load");
+    }
+    Home declined("3 n x");  // no screen after the answer: the Signpost
+    EXPECT_FALSE(declined.Call([&] { clubhouse::RunScoreStatsMenu(declined.m(), declined.s, false); })
+                     .scriptEnded);
+    EXPECT_EQ(declined.s.round.StepWord, "newpal");
+}
+
 TEST(ScoreStatsMenu, GivenWordOpensTheScorecardWithoutTheMenu) {
     Home home("");
     home.s.round.StepWord = "s";
