@@ -3,8 +3,12 @@
 
 #include <string>
 
+#include "clubhouse/menus/menu_parts.h"
 #include "clubhouse/menus/score_stats_menu.h"
 #include "clubhouse/menus/signpost.h"
+#include "platform/readback.h"
+#include "shared/ui/read_key.h"
+#include "tests/support/machine_fixture.h"
 #include "tests/support/menus_fixture.h"
 
 namespace {
@@ -12,6 +16,31 @@ namespace {
 using menus_test::Home;
 
 const std::string kMark("\xCD\x10");
+
+TEST(SubMenus, AChosenOptionTurnsRedForAFixedSecond) {
+    hmtest::MachineSetup inDelay;
+    inDelay.endInDelay = true;  // the run stops inside the second, to read what it shows
+    hmtest::HeadlessMachine shown(inDelay);
+    platform::Machine& m = shown.m();
+    m.screen.SelectMode(platform::kMode640x350);
+    ui::LabelColours labels;
+    clubhouse::MarkOption(m, 7);
+    EXPECT_THROW(clubhouse::ShowChosenOption(m, labels, 7, "1. Best Rounds"),
+                 platform::ScriptEnded);
+    EXPECT_EQ(platform::ReadText(m.screen, 7, 28, 14), "1. Best Rounds");
+    EXPECT_EQ(platform::ReadCellColours(m.screen, 7, 28).foreground, 12);
+    EXPECT_EQ(platform::ReadCellColours(m.screen, 7, 28).background, 1);
+    EXPECT_EQ(platform::ReadCellColours(m.screen, 7, 25).foreground, -1) << "the mark is gone";
+
+    hmtest::MachineSetup typed;
+    typed.script = "x";  // a key in the second waits for the next screen
+    hmtest::HeadlessMachine waited(typed);
+    platform::Machine& w = waited.m();
+    const int64_t before = w.clock.Micros();
+    clubhouse::ShowChosenOption(w, labels, 7, "1. Best Rounds");
+    EXPECT_EQ(w.clock.Micros() - before, 1'000'000) << "a key does not end it";
+    EXPECT_EQ(ui::ReadKey(w), "x");
+}
 
 TEST(ScoreStatsMenu, DrawsItsOptionsAndMovesTheMark) {
     Home home("");
