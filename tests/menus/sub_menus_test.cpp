@@ -193,6 +193,24 @@ TEST(UtilitiesMenu, HelpHasTwoPagesAndItsDigitsAct) {
     }
 }
 
+TEST(UtilitiesMenu, AnInformationPageLeadsBackToTheMenuWithItsOptionMarked) {
+    struct Case {
+        const char* keys;
+        int markedRow;
+    };
+    for (const Case c : {Case{"u a Esc", 19}, Case{"u 7 Esc", 20}, Case{"u w Esc", 21},
+                         Case{"u Up Up Enter Esc", 21}, Case{"u h 6 Esc", 19}}) {
+        SCOPED_TRACE(c.keys);
+        Home home(c.keys);
+        EXPECT_TRUE(home.Call([&] { clubhouse::ShowSignpost(home.m(), home.s); }).scriptEnded);
+        EXPECT_EQ(home.Text(4, 35, 13), "- UTILITIES -");
+        EXPECT_EQ(home.Text(22, 28, 27), "9. Return to Signpost (Esc)");
+        for (int row : {8, 9, 12, 15, 16, 19, 20, 21, 22}) {
+            EXPECT_EQ(home.Text(row, 25, 2) == kMark, row == c.markedRow) << row;
+        }
+    }
+}
+
 TEST(UtilitiesMenu, LeavingLeadsBackToTheSignpost) {
     // Esc and 9: the Signpost draws itself again and waits (the chosen 9 shows for a second).
     for (const char* keys : {"u Esc", "u 9 wait:2", "u Up Enter wait:2"}) {
