@@ -211,6 +211,24 @@ TEST(UtilitiesMenu, AnInformationPageLeadsBackToTheMenuWithItsOptionMarked) {
     }
 }
 
+TEST(UtilitiesMenu, LoadAndSaveLeadBackToTheSignpostDrawnAfresh) {
+    struct Case {
+        const char* keys;
+        const char* active;  // the active round afterwards
+    };
+    for (const Case c : {Case{"u l wait:6", "current"},  // no saved round: nothing to choose
+                         Case{"u n Esc", "current"}, Case{"u 2 s u n Enter", "sun"},
+                         Case{"u Down Enter s u n Enter", "sun"}}) {
+        SCOPED_TRACE(c.keys);
+        Home home(c.keys, /*plain=*/true);
+        EXPECT_TRUE(home.Call([&] { clubhouse::ShowSignpost(home.m(), home.s); }).scriptEnded);
+        EXPECT_EQ(home.Text(12, 34, 10), "1. Tee Off");
+        EXPECT_EQ(home.PlainMarked(), 1);
+        EXPECT_EQ(home.s.round.ActiveRound, c.active);
+        EXPECT_EQ(home.Has("C:\\hmgolf\\g\\sun.GDT"), std::string(c.active) == "sun");
+    }
+}
+
 TEST(UtilitiesMenu, LeavingLeadsBackToTheSignpost) {
     // Esc and 9: the Signpost draws itself again and waits (the chosen 9 shows for a second).
     for (const char* keys : {"u Esc", "u 9 wait:2", "u Up Enter wait:2"}) {
