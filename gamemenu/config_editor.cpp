@@ -186,24 +186,23 @@ void Search(platform::Machine& m, MenuRun& run, const std::string& search) {
 
 void RestartPage(platform::Machine& m, MenuRun& run) {
     ClearMenuPanel(m);
-    SayWidePage(
-        m, run, {2, "- RE-BOOT COMPUTER TO START GAME -", kHeadingColour},
-        {{4, "Your new config & autoexec files have been created. Use one of the options"},
-         {5, "below to re-boot your computer and incorporate the changes."},
-         {7, "WARNING: IF YOU ARE USING WINDOWS DO NOT RE-BOOT UNTIL YOU ARE SURE THAT"},
-         {8, "YOU HAVE LEFT WINDOWS COMPLETELY. LEAVE IT BY ITS OWN MENU, NOT BY ITS"},
-         {9, "DOS PROMPT: A DOS PROMPT OF WINDOWS IS STILL WINDOWS. RE-BOOTING FROM"},
-         {10, "WITHIN WINDOWS CAN LOSE THE WORK OF THE PROGRAMS THAT ARE STILL OPEN"},
-         {11, "AND DAMAGE THEIR FILES."},
-         {13, "Re-boot your computer by using one of the four options listed below."},
-         {14, "Depending on your computer, some options may not be applicable."},
-         {16, "Re-boot options that work on ALL computers:"},
-         {17, "- Press RESET button on your computer."},
-         {18, "- Turn computer off then on."},
-         {20, "Re-boot options that work MOST of the time:"},
-         {21, "- Press Ctrl+Alt+Del keys at same time."},
-         {22, "- Press Enter now to re-boot from this program."}},
-        {24, "- Press any key other than Enter to return to previous menu. -"});
+    SayWidePage(m, run, {2, "- RE-BOOT COMPUTER TO START GAME -", kHeadingColour},
+                {{4, "Your new config & autoexec files have been created. Use one of the options"},
+                 {5, "below to re-boot your computer and incorporate the changes."},
+                 {7, "WARNING: IF YOU ARE USING WINDOWS DO NOT RE-BOOT UNTIL YOU ARE SURE THAT"},
+                 {8, "YOU HAVE LEFT WINDOWS COMPLETELY. LEAVE IT BY ITS OWN MENU, NOT BY ITS"},
+                 {9, "DOS PROMPT: A DOS PROMPT OF WINDOWS IS STILL WINDOWS. RE-BOOTING FROM"},
+                 {10, "WITHIN WINDOWS CAN LOSE THE WORK OF THE PROGRAMS THAT ARE STILL OPEN"},
+                 {11, "AND DAMAGE THEIR FILES."},
+                 {13, "Re-boot your computer by using one of the four options listed below."},
+                 {14, "Depending on your computer, some options may not be applicable."},
+                 {16, "Re-boot options that work on ALL computers:"},
+                 {17, "- Press RESET button on your computer."},
+                 {18, "- Turn computer off then on."},
+                 {20, "Re-boot options that work MOST of the time:"},
+                 {21, "- Press Ctrl+Alt+Del keys at same time."},
+                 {22, "- Press Enter now to re-boot from this program."}},
+                {24, "- Press any key other than Enter to return to previous menu. -"});
     const platform::Key key = m.TakeKey();
     if (key.character == '\r') m.Restart();
     RedrawMenuScreen(m);
@@ -231,8 +230,8 @@ bool DisplayFile(platform::Machine& m, MenuRun& run, const StartUpFile& file) {
         for (int row = 4; exists && row < 4 + kDisplayRows && start < contents.size(); ++row) {
             std::size_t end = contents.find('\n', start);
             end = end == std::string::npos ? contents.size() : end + 1;
-            body.push_back({row, Shown(std::string_view(contents).substr(start, end - start),
-                                       kDisplayWidth)});
+            body.push_back(
+                {row, Shown(std::string_view(contents).substr(start, end - start), kDisplayWidth)});
             start = end;
         }
         // The block starts at the column of a full-width line, whatever this page holds.
@@ -267,9 +266,9 @@ void ConfigEditor(platform::Machine& m, MenuRun& run, int mode) {
             if (key.character == 0 || (key.character == 0xE0 && key.scan != 0)) {
                 switch (static_cast<platform::ScanCode>(key.scan)) {
                     case platform::ScanCode::F1:
-                        ShowHelpPage(m, run,
-                                     mode == kDiskCacheMode ? kDiskCacheEditorHelp
-                                                            : kResidentEditorHelp);
+                        ShowHelpPage(
+                            m, run,
+                            mode == kDiskCacheMode ? kDiskCacheEditorHelp : kResidentEditorHelp);
                         again = true;
                         break;
                     case platform::ScanCode::C:
@@ -295,8 +294,8 @@ void ConfigEditor(platform::Machine& m, MenuRun& run, int mode) {
                     m.speaker.Beep();
                 } else {
                     text.pop_back();
-                    m.screen.DrawGlyph(kFieldRow, kFieldColumn + static_cast<int>(text.size()),
-                                       ' ', kFieldColour, kFieldBackground);
+                    m.screen.DrawGlyph(kFieldRow, kFieldColumn + static_cast<int>(text.size()), ' ',
+                                       kFieldColour, kFieldBackground);
                 }
             } else if (Typeable(key) && text.size() < kFieldLength) {
                 m.screen.DrawGlyph(kFieldRow, kFieldColumn + static_cast<int>(text.size()),

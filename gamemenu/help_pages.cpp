@@ -40,30 +40,28 @@ void ProblemSolvingPage(platform::Machine& m, MenuRun& run) {
 }
 
 void OpeningScreensPage(platform::Machine& m, MenuRun& run) {
-    SayWidePage(
-        m, run, {2, "- HELP -", kHeadingColour, 37},
-        {{4, "Select option #1 to proceed to a file editor where you can disable/enable"},
-         {5, "the disk cache drivers in your CONFIG.SYS and AUTOEXEC.BAT files, either"},
-         {6, "temporarily or permanently. Most users notice no loss of speed."},
-         {8, "Option #2 alters the opening screens of HOLLOWMERE GOLF."},
-         {9, "It replaces the detailed opening screens by plain but functional ones."},
-         {11, "Select option #3 to return to previous menu."}},
-        {24, "- Press any key to return to previous menu. -"});
+    SayWidePage(m, run, {2, "- HELP -", kHeadingColour, 37},
+                {{4, "Select option #1 to proceed to a file editor where you can disable/enable"},
+                 {5, "the disk cache drivers in your CONFIG.SYS and AUTOEXEC.BAT files, either"},
+                 {6, "temporarily or permanently. Most users notice no loss of speed."},
+                 {8, "Option #2 alters the opening screens of HOLLOWMERE GOLF."},
+                 {9, "It replaces the detailed opening screens by plain but functional ones."},
+                 {11, "Select option #3 to return to previous menu."}},
+                {24, "- Press any key to return to previous menu. -"});
 }
 
 void WillNotRunPage(platform::Machine& m, MenuRun& run) {
-    SayWidePage(
-        m, run, {2, "- HELP -", kHeadingColour, 37},
-        {{4, "Select option #1 to proceed to a file editor where you can disable/enable"},
-         {5, "selected TSR (terminate and stay resident) programs in your CONFIG.SYS"},
-         {6, "and AUTOEXEC.BAT files. HOLLOWMERE GOLF needs about"},
-         {7, "530K of working memory. To check to see how much working memory is"},
-         {8, "available, type CHKDSK at the DOS prompt. Note: on this machine the"},
-         {9, "game always has the memory it needs."},
-         {11, "NOTE: LEAVE WINDOWS COMPLETELY BEFORE YOU START HOLLOWMERE GOLF, AND"},
-         {12, "NEVER RE-BOOT YOUR COMPUTER FROM WITHIN WINDOWS."},
-         {14, "Select option #2 to return to previous menu."}},
-        {24, "- Press any key to return to previous menu. -"});
+    SayWidePage(m, run, {2, "- HELP -", kHeadingColour, 37},
+                {{4, "Select option #1 to proceed to a file editor where you can disable/enable"},
+                 {5, "selected TSR (terminate and stay resident) programs in your CONFIG.SYS"},
+                 {6, "and AUTOEXEC.BAT files. HOLLOWMERE GOLF needs about"},
+                 {7, "530K of working memory. To check to see how much working memory is"},
+                 {8, "available, type CHKDSK at the DOS prompt. Note: on this machine the"},
+                 {9, "game always has the memory it needs."},
+                 {11, "NOTE: LEAVE WINDOWS COMPLETELY BEFORE YOU START HOLLOWMERE GOLF, AND"},
+                 {12, "NEVER RE-BOOT YOUR COMPUTER FROM WITHIN WINDOWS."},
+                 {14, "Select option #2 to return to previous menu."}},
+                {24, "- Press any key to return to previous menu. -"});
 }
 
 // What both editor pages say after their own first lines.

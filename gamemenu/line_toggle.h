@@ -8,9 +8,9 @@
 namespace gamemenu {
 
 struct LineChange {
-    std::string found;    // the line as read, with its line end
-    std::string changed;  // the same line switched
-    bool enabled = false; // true when a remark became a live command
+    std::string found;     // the line as read, with its line end
+    std::string changed;   // the same line switched
+    bool enabled = false;  // true when a remark became a live command
 };
 
 struct ToggledFile {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "shared/ui/read_key.h"
+#include "shared/ui/toolkit.h"
 
 namespace gamemenu {
 
@@ -27,13 +28,7 @@ void DrawMenuFrame(platform::Machine& m) {
     }
 }
 
-void ClearMenuPanel(platform::Machine& m) {
-    platform::Screen& screen = m.screen;
-    screen.Box(96, 27, 552, 323, 8);
-    screen.Paint(98, 29, 0, 8);
-    screen.Paint(98, 29, 1, 8);
-    screen.Box(96, 27, 552, 323, 1);
-}
+void ClearMenuPanel(platform::Machine& m) { ui::ClearPanel(m, 96, 27, 552, 323); }
 
 void RedrawMenuScreen(platform::Machine& m) {
     m.screen.Clear();
@@ -56,8 +51,7 @@ void SayCentred(platform::Machine& m, MenuRun& run, int row, std::string_view te
     Say(m, run, row, CentredColumn(text.size()), text, colour);
 }
 
-void SayLines(platform::Machine& m, MenuRun& run, const std::vector<PageLine>& lines,
-              int column) {
+void SayLines(platform::Machine& m, MenuRun& run, const std::vector<PageLine>& lines, int column) {
     for (const PageLine& line : lines) {
         Say(m, run, line.row, line.column != 0 ? line.column : column, line.text, line.colour);
     }

@@ -50,8 +50,7 @@ struct PageLine {
     int column = 0;
 };
 // Writes lines at their column, or at `column` when theirs is 0.
-void SayLines(platform::Machine& m, MenuRun& run, const std::vector<PageLine>& lines,
-              int column);
+void SayLines(platform::Machine& m, MenuRun& run, const std::vector<PageLine>& lines, int column);
 // A page wider than the panel: the heading and the last line at their columns or centred, the
 // body as one block centred on the widest of its lines.
 void SayWidePage(platform::Machine& m, MenuRun& run, const PageLine& heading,

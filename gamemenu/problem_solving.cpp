@@ -78,50 +78,47 @@ int RunSubMenu(platform::Machine& m, MenuRun& run, const SubMenu& menu) {
 
 SubMenu ProblemSolving() {
     return {4,
-                              30,
-                              "- PROBLEM  SOLVING -",
-                              {{10, {"1. Opening screens are distorted"}},
-                               {12, {"2. Game will not run or computer locks up"}},
-                               {14, {"3. Additional information"}},
-                               {16, {"4. Exit to main menu (Esc)"}}},
-                              kProblemSolvingHelp};
+            30,
+            "- PROBLEM  SOLVING -",
+            {{10, {"1. Opening screens are distorted"}},
+             {12, {"2. Game will not run or computer locks up"}},
+             {14, {"3. Additional information"}},
+             {16, {"4. Exit to main menu (Esc)"}}},
+            kProblemSolvingHelp};
 }
 
 SubMenu OpeningScreens() {
-    return {
-        4,
-        20,
-        "- SOLUTIONS: OPENING SCREENS ARE DISTORTED -",
-        {{10, {"1. Disable/enable disk cache from", "     config/autoexec files"}},
-         {13, {"2. Disable/enable normal opening screens"}},
-         {15, {"3. Exit to previous menu (Esc)"}}},
-        kOpeningScreensHelp};
+    return {4,
+            20,
+            "- SOLUTIONS: OPENING SCREENS ARE DISTORTED -",
+            {{10, {"1. Disable/enable disk cache from", "     config/autoexec files"}},
+             {13, {"2. Disable/enable normal opening screens"}},
+             {15, {"3. Exit to previous menu (Esc)"}}},
+            kOpeningScreensHelp};
 }
 
 SubMenu WillNotRun() {
-    return {
-        4,
-        15,
-        "- SOLUTIONS: GAME WILL NOT RUN OR COMPUTER LOCKS UP -",
-        {{10, {"1. Disable/enable TSR's from config/autoexec", "     files to free memory"}},
-         {13, {"2. Exit to previous menu (Esc)"}}},
-        kWillNotRunHelp};
+    return {4,
+            15,
+            "- SOLUTIONS: GAME WILL NOT RUN OR COMPUTER LOCKS UP -",
+            {{10, {"1. Disable/enable TSR's from config/autoexec", "     files to free memory"}},
+             {13, {"2. Exit to previous menu (Esc)"}}},
+            kWillNotRunHelp};
 }
 
 void InformationPage(platform::Machine& m, MenuRun& run) {
-    SayWidePage(
-        m, run, {2, "- ADDITIONAL INFORMATION -", kHeadingColour, 27},
-        {{4, "The problem solving menu attempts to solve the problems listed in  options"},
-         {5, "#1 and #2. If the problem remains:"},
-         {7, "- Read the game manual, and the troubleshooting section of the"},
-         {8, "manual, page 73."},
-         {10, "- Read the README file in the installation directory."},
-         {11, "If you installed HOLLOWMERE GOLF on the \"C\" drive, use the"},
-         {12, "following commands to access the README file:"},
-         {13, "Return to the main menu and select Exit. Type the following:"},
-         {14, "C: <Enter>.    CD\\HMGOLF <Enter>.    README <Enter>."},
-         {16, "- Call Quillon Software, Inc. at (555) 010-0199."}},
-        {24, "- Press any key to return to problem solving menu. -", kTextColour, 14});
+    SayWidePage(m, run, {2, "- ADDITIONAL INFORMATION -", kHeadingColour, 27},
+                {{4, "The problem solving menu attempts to solve the problems listed in  options"},
+                 {5, "#1 and #2. If the problem remains:"},
+                 {7, "- Read the game manual, and the troubleshooting section of the"},
+                 {8, "manual, page 73."},
+                 {10, "- Read the README file in the installation directory."},
+                 {11, "If you installed HOLLOWMERE GOLF on the \"C\" drive, use the"},
+                 {12, "following commands to access the README file:"},
+                 {13, "Return to the main menu and select Exit. Type the following:"},
+                 {14, "C: <Enter>.    CD\\HMGOLF <Enter>.    README <Enter>."},
+                 {16, "- Call Quillon Software, Inc. at (555) 010-0199."}},
+                {24, "- Press any key to return to problem solving menu. -", kTextColour, 14});
     AnyKey(m);
     RedrawMenuScreen(m);
 }

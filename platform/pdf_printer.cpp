@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "platform/conditions.h"
 #include "platform/font.h"
@@ -109,21 +110,6 @@ PageGeometry GeometryFor(Paper paper) {
 
 namespace {
 
-std::string Utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // DejaVu Sans Mono (or the monospace font fontconfig offers in its place), as a cairo face.
 class MonospaceFont {
   public:
@@ -143,6 +129,16 @@ class MonospaceFont {
         pattern_ = FcFontMatch(nullptr, wanted, &result);
         FcPatternDestroy(wanted);
         if (!pattern_) return nullptr;
+        // The page is paper, not a display: grey edges without hinting or colour fringes,
+        // whatever the desktop's font settings ask for.
+        const std::pair<const char*, FcBool> rendering[] = {
+            {FC_ANTIALIAS, FcTrue}, {FC_HINTING, FcFalse}, {FC_EMBEDDED_BITMAP, FcFalse}};
+        for (const auto& [name, value] : rendering) {
+            FcPatternDel(pattern_, name);
+            FcPatternAddBool(pattern_, name, value);
+        }
+        FcPatternDel(pattern_, FC_RGBA);
+        FcPatternAddInteger(pattern_, FC_RGBA, FC_RGBA_NONE);
         face_ = cairo_ft_font_face_create_for_pattern(pattern_);
         if (cairo_font_face_status(face_) != CAIRO_STATUS_SUCCESS) {
             cairo_font_face_destroy(face_);
@@ -172,7 +168,7 @@ void DrawPage(cairo_t* cr, const PageGeometry& g, const PrintedPage& page,
         const std::u32string& text = page.lines[i];
         if (text.empty()) continue;
         std::string utf8;
-        for (const char32_t c : text) utf8 += Utf8(c);
+        for (const char32_t c : text) AppendUtf8(utf8, c);
         const double baseline = g.firstBaseline + g.linePitch * static_cast<double>(i);
         cairo_glyph_t* glyphs = nullptr;
         int glyphCount = 0;

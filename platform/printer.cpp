@@ -95,17 +95,6 @@ int PrinterFailure(int hostError, bool opening) {
 
 namespace {
 
-// The upper half of code page 437 lies below U+10000: two or three bytes.
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | (c & 0x3F));
-}
-
 int WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -276,6 +265,20 @@ private:
 
 }  // namespace
 
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+        return;
+    }
+    if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
 std::string Cp437ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
@@ -338,12 +341,14 @@ std::unique_ptr<Printer> MakePrinter(const Settings& settings) {
                                           ? MakeCommandPrinter(settings.printerCommand)
                                           : MakeFilePrinter(settings.printerFile);
     if (settings.printerPdf.empty()) return stream;
+    // The pages first: they can fail only at a job's first byte (no folder for them), and
+    // then the stream has been sent nothing of it.
     std::vector<std::unique_ptr<Printer>> sinks;
+    sinks.push_back(MakePagePrinter(settings.printerPdf, PaperFor(settings.printerPaper)));
     // With the stream's file switched off ("file =" empty) the pages alone take the job.
     if (!settings.printerCommand.empty() || !settings.printerFile.empty()) {
         sinks.push_back(std::move(stream));
     }
-    sinks.push_back(MakePagePrinter(settings.printerPdf, PaperFor(settings.printerPaper)));
     if (sinks.size() == 1) return std::move(sinks.front());
     return std::make_unique<PrinterSet>(std::move(sinks));
 }

@@ -21,7 +21,8 @@ public:
 
 struct Settings;
 
-// The sink the settings name: their command when one is set, else their file.
+// The sinks the settings name: their command when one is set, else their file; and beside it
+// the page file (pdf =) when one is named.
 std::unique_ptr<Printer> MakePrinter(const Settings& settings);
 // Raw bytes appended to the file, and the same text as UTF-8 in a copy beside it
 // ("printer.txt" -> "printer.utf8.txt").
@@ -37,5 +38,7 @@ int PrinterFailure(int hostError, bool opening);
 // Code page 437 text as UTF-8; control characters other than CR, LF, tab and form feed are
 // dropped.
 std::string Cp437ToUtf8(std::string_view bytes);
+// One code point of the Basic Multilingual Plane (all that code page 437 maps to) as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace platform

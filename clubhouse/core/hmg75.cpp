@@ -194,9 +194,11 @@ int Hmg75(platform::Machine& m, const std::vector<std::string>&) {
     try {
         first = StartUp(m, s);
     } catch (platform::ProgramExit& exit) {
-        // With nothing installed the clubhouse ends as it always has; the host says why.
+        // With nothing installed the clubhouse ends as it always has; the host says why, and
+        // the run ends as a failure.
         if (exit.next.empty() && exit.message.empty()) {
             exit.message = layouts::MissingInstallationNote(m.disk, m.settings.home);
+            if (!exit.message.empty()) exit.status = 1;
         }
         throw;
     } catch (const platform::DosError& e) {

@@ -54,7 +54,10 @@ void DrawMenu(platform::Machine& m, Session& s) {
     LabelAt(m, s.labels, 22, 31, "T = Statistics", 11, 1);
 }
 
+// The help balloon hangs over the panel's right edge. Its lower left edge passes just right
+// of the longest option text above row 9, so no option text is covered.
 void ShowHelp(platform::Machine& m, Session& s) {
+    DrawBalloon(m, 485, 79, 105, 40);
     LabelAt(m, s.labels, 6, 50, " Press the number  of ", 15, 1);
     LabelAt(m, s.labels, 7, 50, " an  option   listed. ", 15, 1);
     LabelAt(m, s.labels, 8, 55, "ESC = Escape", 14, 1);

@@ -24,13 +24,15 @@ void SectionPanel(platform::Machine& m, int x1, int y1, int x2, int y2, int styl
     if (style == 16 || style == 12) screen.Box(x1 - 2, y1 - 2, x2 + 2, y2 + 2, 15);
 }
 
-void HelpPanel(platform::Machine& m) {
+void ClearPanel(platform::Machine& m, int x1, int y1, int x2, int y2) {
     platform::Screen& screen = m.screen;
-    screen.Box(176, 27, 472, 323, 8);
-    screen.Paint(178, 29, 0, 8);
-    screen.Paint(178, 29, 1, 8);
-    screen.Box(176, 27, 472, 323, 1);
+    screen.Box(x1, y1, x2, y2, 8);
+    screen.Paint(x1 + 2, y1 + 2, 0, 8);
+    screen.Paint(x1 + 2, y1 + 2, 1, 8);
+    screen.Box(x1, y1, x2, y2, 1);
 }
+
+void HelpPanel(platform::Machine& m) { ClearPanel(m, 176, 27, 472, 323); }
 
 void PrintAt(platform::Machine& m, int row, int column, std::string_view text) {
     m.screen.Locate(row, column);

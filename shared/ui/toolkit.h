@@ -25,6 +25,9 @@ bool FileExists(platform::Machine& m, std::string_view name);
 // (8) at the bottom and right. Style 16 draws only the white active-section outline, style 12
 // the frame and that outline.
 void SectionPanel(platform::Machine& m, int x1, int y1, int x2, int y2, int style);
+// The blue panel (x1, y1)-(x2, y2) emptied: outlined in 8, filled through to that outline with
+// 0 and then 1 (so that whatever colour was inside goes), outlined in 1.
+void ClearPanel(platform::Machine& m, int x1, int y1, int x2, int y2);
 // The blue panel (176, 27)-(472, 323) on which help texts are written.
 void HelpPanel(platform::Machine& m);
 // The text at (row, column) in the current text colour.

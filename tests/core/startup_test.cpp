@@ -102,6 +102,15 @@ TEST(StartUp, MissingStartFileEndsWithNoFilesOnRecord) {
     }
 }
 
+// No game at all (no \HMGOLF on the drive): the same end, but the run fails.
+TEST(StartUp, NoInstallationEndsAsAFailure) {
+    hmtest::HeadlessMachine rig;
+    const core_test::Outcome out = rig.Run(clubhouse::Hmg75);
+    EXPECT_TRUE(out.exited);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_NE(rig.Screen().find("No files on record."), std::string::npos) << rig.Screen();
+}
+
 TEST(Dispatcher, CourseSetUpAndTeeOffHandTheRoundToThePlayEngine) {
     // Title (its waits), course list (Enter on the only course), set-up page 1 (F10), Signpost (t).
     core_test::Rig rig("wait:60 Enter F10 t");

@@ -101,8 +101,7 @@ TEST(ProblemSolvingMenus, EscGoesBackOneLevelAndArrowsWrap) {
         SCOPED_TRACE(c.script);
         Rig rig(c.script);
         EXPECT_TRUE(rig.Run(gamemenu::Gamemenu).scriptEnded);
-        EXPECT_EQ(rig.Text(c.row, c.column, static_cast<int>(std::string(c.text).size())),
-                  c.text);
+        EXPECT_EQ(rig.Text(c.row, c.column, static_cast<int>(std::string(c.text).size())), c.text);
     }
 }
 

@@ -105,7 +105,8 @@ TEST(StartMenu, WithoutLockKeysOffAsksForFiveSeconds) {
         EXPECT_EQ(rig.Text(3, 1, 30), "Num Lock and Caps Lock are OFF");
         EXPECT_TRUE(rig.m().keyboard.numLock) << "the locks are left to the player";
     }
-    for (const auto& [script, menuShown] : {std::pair{"wait:4", false}, std::pair{"wait:6", true}}) {
+    for (const auto& [script, menuShown] :
+         {std::pair{"wait:4", false}, std::pair{"wait:6", true}}) {
         SCOPED_TRACE(script);
         Rig rig(script, drives);
         rig.Run(gamemenu::Gamemenu);

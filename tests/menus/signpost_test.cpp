@@ -58,6 +58,40 @@ TEST(Signpost, KeysChooseMoveAndReturnTheirWords) {
     }
 }
 
+TEST(Signpost, PlainLookDrawsThePoleTheTopAndTheBoards) {
+    Home home("", /*plain=*/true);
+    home.s.round.StepWord = " ";
+    home.Call([&] { clubhouse::ShowSignpost(home.m(), home.s); });
+    struct Dot {
+        int x, y, colour;
+        const char* what;
+    };
+    for (const Dot d : {
+             Dot{5, 5, 10, "the field"},
+             Dot{328, 200, 0, "the pole's outline"},
+             Dot{329, 200, 15, "its light edge"},
+             Dot{330, 200, 3, "beside it"},
+             Dot{333, 200, 0, "a dot of the dotted line, one pixel in four from y 140"},
+             Dot{333, 201, 1, "no dot"},
+             Dot{339, 140, 0, "the second dotted line"},
+             Dot{342, 200, 8, "the shaded edge"},
+             Dot{343, 200, 8, "the shaded edge"},
+             Dot{221, 109, 0, "the top's outline, radius 115"},
+             Dot{222, 109, 1, "the top's fill"},
+             Dot{223, 109, 7, "the upper half of radius 113"},
+             Dot{223, 110, 0, "the lower half of radius 113"},
+             Dot{224, 109, 15, "the upper half of radius 112"},
+             Dot{256, 160, 0, "board 1 points left to (256, 160)"},
+             Dot{264, 153, 7, "its dotted top edge"},
+             Dot{265, 153, 0, "between the dots, the outline"},
+             Dot{380, 160, 1, "board 1"},
+             Dot{422, 188, 0, "board 2 points right to (422, 188)"},
+             Dot{279, 184, 1, "board 2"},
+         }) {
+        EXPECT_EQ(home.Pixel(d.x, d.y), d.colour) << d.what << " at " << d.x << "," << d.y;
+    }
+}
+
 TEST(Signpost, QuitPromptEndsOnYesOnly) {
     Home asked("q");
     EXPECT_TRUE(asked.Call([&] { clubhouse::ShowSignpost(asked.m(), asked.s); }).scriptEnded);

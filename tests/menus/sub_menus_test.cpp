@@ -3,8 +3,12 @@
 
 #include <string>
 
+#include "clubhouse/menus/menu_parts.h"
 #include "clubhouse/menus/score_stats_menu.h"
 #include "clubhouse/menus/signpost.h"
+#include "platform/readback.h"
+#include "shared/ui/read_key.h"
+#include "tests/support/machine_fixture.h"
 #include "tests/support/menus_fixture.h"
 
 namespace {
@@ -12,6 +16,31 @@ namespace {
 using menus_test::Home;
 
 const std::string kMark("\xCD\x10");
+
+TEST(SubMenus, AChosenOptionTurnsRedForAFixedSecond) {
+    hmtest::MachineSetup inDelay;
+    inDelay.endInDelay = true;  // the run stops inside the second, to read what it shows
+    hmtest::HeadlessMachine shown(inDelay);
+    platform::Machine& m = shown.m();
+    m.screen.SelectMode(platform::kMode640x350);
+    ui::LabelColours labels;
+    clubhouse::MarkOption(m, 7);
+    EXPECT_THROW(clubhouse::ShowChosenOption(m, labels, 7, "1. Best Rounds"),
+                 platform::ScriptEnded);
+    EXPECT_EQ(platform::ReadText(m.screen, 7, 28, 14), "1. Best Rounds");
+    EXPECT_EQ(platform::ReadCellColours(m.screen, 7, 28).foreground, 12);
+    EXPECT_EQ(platform::ReadCellColours(m.screen, 7, 28).background, 1);
+    EXPECT_EQ(platform::ReadCellColours(m.screen, 7, 25).foreground, -1) << "the mark is gone";
+
+    hmtest::MachineSetup typed;
+    typed.script = "x";  // a key in the second waits for the next screen
+    hmtest::HeadlessMachine waited(typed);
+    platform::Machine& w = waited.m();
+    const int64_t before = w.clock.Micros();
+    clubhouse::ShowChosenOption(w, labels, 7, "1. Best Rounds");
+    EXPECT_EQ(w.clock.Micros() - before, 1'000'000) << "a key does not end it";
+    EXPECT_EQ(ui::ReadKey(w), "x");
+}
 
 TEST(ScoreStatsMenu, DrawsItsOptionsAndMovesTheMark) {
     Home home("");
@@ -42,7 +71,12 @@ TEST(ScoreStatsMenu, DrawsItsOptionsAndMovesTheMark) {
     Home help("h");
     help.s.round.ActiveRound = "teeoff";  // shown as the round it becomes
     help.Call([&] { clubhouse::RunScoreStatsMenu(help.m(), help.s, false); });
+    EXPECT_EQ(help.Pixel(585, 79), 9) << "the balloon's light ring, over the panel's edge";
+    // The balloon leaves the title and the option texts beside it whole.
+    EXPECT_EQ(help.Text(4, 32, 18), "- SCORES / STATS -");
+    EXPECT_EQ(help.Text(7, 28, 14), "1. Best Rounds");
     EXPECT_EQ(help.Text(8, 28, 22), "2. Scorecard (current)");
+    EXPECT_EQ(help.Text(9, 28, 18), "3. Print Scorecard");
     EXPECT_EQ(help.Text(6, 50, 22), " Press the number  of ");
     EXPECT_EQ(help.Text(7, 50, 22), " an  option   listed. ");
     EXPECT_EQ(help.Text(8, 55, 12), "ESC = Escape");
@@ -74,6 +108,24 @@ TEST(ScoreStatsMenu, ScreensChainByTheirLettersElseTheSignpost) {
             EXPECT_EQ(home.s.round.StepWord, "newpal");
         }
     }
+}
+
+TEST(ScoreStatsMenu, PrintLoadsTheRoundThenAsksAndGoesBackToTheSignpost) {
+    // The load of the active round clears the screen; the question is asked on what it leaves.
+    for (const char* keys : {"p", "Down Down Enter"}) {
+        SCOPED_TRACE(keys);
+        Home asked(keys);
+        EXPECT_TRUE(asked.Call([&] { clubhouse::RunScoreStatsMenu(asked.m(), asked.s, false); })
+                        .scriptEnded);
+        EXPECT_EQ(asked.Text(2, 1, 51), "Make sure your printer is turned on and is on-line.");
+        EXPECT_EQ(asked.Text(6, 1, 38), "Are you ready to print your scorecard?");
+        EXPECT_EQ(asked.Screen().find("SCORES / STATS"), std::string::npos);
+        EXPECT_EQ(asked.s.round.RoundFileMode, "Load");
+    }
+    Home declined("3 n x");  // no screen after the answer: the Signpost
+    EXPECT_FALSE(declined.Call([&] { clubhouse::RunScoreStatsMenu(declined.m(), declined.s, false); })
+                     .scriptEnded);
+    EXPECT_EQ(declined.s.round.StepWord, "newpal");
 }
 
 TEST(ScoreStatsMenu, GivenWordOpensTheScorecardWithoutTheMenu) {
@@ -138,6 +190,42 @@ TEST(UtilitiesMenu, HelpHasTwoPagesAndItsDigitsAct) {
         Home cal(keys);
         EXPECT_FALSE(cal.Call([&] { clubhouse::ShowSignpost(cal.m(), cal.s); }).scriptEnded);
         EXPECT_EQ(cal.s.round.StepWord, "cal");
+    }
+}
+
+TEST(UtilitiesMenu, AnInformationPageLeadsBackToTheMenuWithItsOptionMarked) {
+    struct Case {
+        const char* keys;
+        int markedRow;
+    };
+    for (const Case c : {Case{"u a Esc", 19}, Case{"u 7 Esc", 20}, Case{"u w Esc", 21},
+                         Case{"u Up Up Enter Esc", 21}, Case{"u h 6 Esc", 19}}) {
+        SCOPED_TRACE(c.keys);
+        Home home(c.keys);
+        EXPECT_TRUE(home.Call([&] { clubhouse::ShowSignpost(home.m(), home.s); }).scriptEnded);
+        EXPECT_EQ(home.Text(4, 35, 13), "- UTILITIES -");
+        EXPECT_EQ(home.Text(22, 28, 27), "9. Return to Signpost (Esc)");
+        for (int row : {8, 9, 12, 15, 16, 19, 20, 21, 22}) {
+            EXPECT_EQ(home.Text(row, 25, 2) == kMark, row == c.markedRow) << row;
+        }
+    }
+}
+
+TEST(UtilitiesMenu, LoadAndSaveLeadBackToTheSignpostDrawnAfresh) {
+    struct Case {
+        const char* keys;
+        const char* active;  // the active round afterwards
+    };
+    for (const Case c : {Case{"u l wait:6", "current"},  // no saved round: nothing to choose
+                         Case{"u n Esc", "current"}, Case{"u 2 s u n Enter", "sun"},
+                         Case{"u Down Enter s u n Enter", "sun"}}) {
+        SCOPED_TRACE(c.keys);
+        Home home(c.keys, /*plain=*/true);
+        EXPECT_TRUE(home.Call([&] { clubhouse::ShowSignpost(home.m(), home.s); }).scriptEnded);
+        EXPECT_EQ(home.Text(12, 34, 10), "1. Tee Off");
+        EXPECT_EQ(home.PlainMarked(), 1);
+        EXPECT_EQ(home.s.round.ActiveRound, c.active);
+        EXPECT_EQ(home.Has("C:\\hmgolf\\g\\sun.GDT"), std::string(c.active) == "sun");
     }
 }
 

@@ -149,8 +149,7 @@ TEST(Title, PlainTitleScreenAfterTheTwoLines) {
     EXPECT_EQ(home.Colours(8, 31).foreground, 10);
     EXPECT_EQ(home.Pixel(300, 181), 10);
     EXPECT_EQ(home.Pixel(300, 195), 10);
-    // The line under "GALLANT EDITION" runs through the last pixel row of its cells.
-    home.m().screen.Line(256, 195, 367, 195, 1);
+    // The rule at y 195 runs through the last pixel row of these cells.
     EXPECT_EQ(home.Text(14, 33, 15), "GALLANT EDITION");
     EXPECT_EQ(home.Pixel(10, 306), 0);
     EXPECT_EQ(home.Pixel(10, 10), 1);

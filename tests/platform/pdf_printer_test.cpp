@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "platform/conditions.h"
+#include "platform/png.h"
 #include "platform/settings.h"
 #include "tests/support/machine_fixture.h"
 
@@ -135,18 +136,7 @@ bool HavePdfToText() { return std::system("command -v pdftotext >/dev/null 2>&1"
 
 std::string Utf8(const std::u32string& text) {
     std::string out;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char32_t c : text) AppendUtf8(out, c);
     return out;
 }
 
@@ -223,32 +213,157 @@ TEST(PrinterPages, PdfTextIsTheJobsLinesOnTheSixtySixLineGrid) {
     EXPECT_EQ(next, (std::map<int, std::string>{{0, "next page & <more>"}}));
 }
 
-// A PNG page compared with the one kept in tests/platform/printer_golden: a missing reference
-// is written there (and the test fails); a different page is written beside it as -ACTUAL.
+// The ink of one character cell of a PNG page: how much there is, where its middle is, and
+// whether it reaches the cell's left and right edges (box lines that join their neighbours).
+struct CellInk {
+    double mass = 0, x = 0, y = 0;
+    bool left = false, right = false;
+};
+
+// A page image read as a grid of cells of the page geometry, 150 dots an inch.
+class InkedPage {
+  public:
+    InkedPage(const RgbImage& image, const PageGeometry& g) : image_(image), g_(g) {}
+
+    // 0 (white) to 1 (black); -1 for a pixel that is not grey.
+    double Darkness(int x, int y) const {
+        const uint32_t p = image_.pixels[static_cast<size_t>(y) * image_.width + x];
+        const int r = (p >> 16) & 0xFF, gr = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (std::abs(r - gr) > 2 || std::abs(r - b) > 2) return -1;
+        return (255 - r) / 255.0;
+    }
+
+    // The cell's pixels, in pixel coordinates: [x0, x1) x [y0, y1).
+    void Box(int row, int column, int& x0, int& x1, int& y0, int& y1) const {
+        const double pitch = (g_.width - 2 * g_.left) / kPrinterColumns;
+        const double top = g_.firstBaseline - 0.8 * g_.linePitch + row * g_.linePitch;
+        x0 = static_cast<int>(std::lround((g_.left + column * pitch) * kScale));
+        x1 = static_cast<int>(std::lround((g_.left + (column + 1) * pitch) * kScale));
+        y0 = static_cast<int>(std::lround(top * kScale));
+        y1 = static_cast<int>(std::lround((top + g_.linePitch) * kScale));
+    }
+
+    CellInk Cell(int row, int column) const {
+        int x0, x1, y0, y1;
+        Box(row, column, x0, x1, y0, y1);
+        CellInk ink;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const double d = std::max(0.0, Darkness(x, y));
+                ink.mass += d;
+                ink.x += d * (x - x0);
+                ink.y += d * (y - y0);
+                if (d > 0.5 && x == x0) ink.left = true;
+                if (d > 0.5 && x == x1 - 1) ink.right = true;
+            }
+        }
+        if (ink.mass > 0) {
+            ink.x /= ink.mass;
+            ink.y /= ink.mass;
+        }
+        return ink;
+    }
+
+    static constexpr double kScale = 150.0 / 72;
+
+  private:
+    const RgbImage& image_;
+    PageGeometry g_;
+};
+
+std::string ShortJob() {
+    return "\xC9\xCD\xCD\xCD\xCD\xBB  HOLLOWMERE GOLF\r\n\xBA 72 \xBA  Round # 1\r\n"
+           "\xC8\xCD\xCD\xCD\xCD\xBC  \xAF Tournament \xB1\xB2\r\n";
+}
+
+// A short job as a PNG page. The font's drawing may differ a little from one build of the font
+// libraries to the next, so the page is checked for what a reader sees: the paper's size, ink in
+// every printed cell and nowhere else, grey only, box lines that join; and each cell's ink is
+// compared with the reference page in tests/platform/printer_golden within a tolerance. A
+// missing reference is written there (and the test fails); a page that differs is written
+// beside it as -ACTUAL.
 TEST(PrinterPages, PngPageOfAShortJob) {
     hmtest::TempDir dir;
     auto printer = MakePagePrinter(dir.path() + "/card.png", Paper::A4, [](const std::string&) {});
-    ASSERT_EQ(
-        printer->Write("\xC9\xCD\xCD\xCD\xCD\xBB  HOLLOWMERE GOLF\r\n\xBA 72 \xBA  Round # 1\r\n"
-                       "\xC8\xCD\xCD\xCD\xCD\xBC  \xAF Tournament \xB1\xB2\r\n"),
-        kOk);
+    ASSERT_EQ(printer->Write(ShortJob()), kOk);
     ASSERT_EQ(printer->Close(), kOk);
-    const std::string actual = dir.Read("card.png");
-    ASSERT_FALSE(actual.empty());
-    EXPECT_EQ(actual.substr(1, 3), "PNG");
+    RgbImage image;
+    std::string error;
+    ASSERT_TRUE(ReadPng(dir.path() + "/card.png", image, error)) << error;
+    EXPECT_EQ(image.width, 1240);  // 210 x 297 mm at 150 dots an inch
+    EXPECT_EQ(image.height, 1754);
+    const PageGeometry g = GeometryFor(Paper::A4);
+    const InkedPage page(image, g);
+    const std::vector<PrintedPage> laid = LayOutJob(ShortJob());
+    ASSERT_EQ(laid.size(), 1u);
+    const std::vector<std::u32string>& lines = laid[0].lines;
+
+    // Printed cells: ink. Glyphs may reach a pixel or two past their cell (box lines run the
+    // font's whole height), but no further: everything else stays white, and all of it grey.
+    std::vector<std::vector<bool>> inked(static_cast<size_t>(image.height),
+                                         std::vector<bool>(static_cast<size_t>(image.width)));
+    for (size_t row = 0; row < lines.size(); ++row) {
+        for (size_t column = 0; column < lines[row].size(); ++column) {
+            if (lines[row][column] == U' ') continue;
+            int x0, x1, y0, y1;
+            page.Box(static_cast<int>(row), static_cast<int>(column), x0, x1, y0, y1);
+            for (int y = std::max(0, y0 - 3); y < std::min(image.height, y1 + 3); ++y) {
+                for (int x = std::max(0, x0 - 1); x < std::min(image.width, x1 + 1); ++x) {
+                    inked[static_cast<size_t>(y)][static_cast<size_t>(x)] = true;
+                }
+            }
+            EXPECT_GT(page.Cell(static_cast<int>(row), static_cast<int>(column)).mass, 5)
+                << "row " << row << " column " << column;
+        }
+    }
+    int stray = 0, coloured = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const double d = page.Darkness(x, y);
+            if (d < 0) ++coloured;
+            if (d > 0.1 && !inked[static_cast<size_t>(y)][static_cast<size_t>(x)]) ++stray;
+        }
+    }
+    EXPECT_EQ(coloured, 0);
+    EXPECT_EQ(stray, 0);
+    // The double lines of the frame run from cell to cell.
+    for (int column = 1; column <= 4; ++column) {
+        for (const int row : {0, 2}) {
+            const CellInk ink = page.Cell(row, column);
+            EXPECT_TRUE(ink.left && ink.right) << "row " << row << " column " << column;
+        }
+    }
+    EXPECT_FALSE(page.Cell(0, 8).left) << "a letter stays inside its cell";
+
     const std::string golden =
         std::string(HM_SOURCE_DIR) + "/tests/platform/printer_golden/short_job.png";
-    std::ifstream in(golden, std::ios::binary);
-    if (!in) {
+    const std::string actual = dir.Read("card.png");
+    RgbImage reference;
+    if (!ReadPng(golden, reference, error)) {
         std::ofstream(golden, std::ios::binary) << actual;
         FAIL() << "no reference: written " << golden;
     }
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (expected.str() != actual) {
+    ASSERT_EQ(reference.width, image.width);
+    ASSERT_EQ(reference.height, image.height);
+    const InkedPage expected(reference, g);
+    int differing = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < kPrinterColumns; ++column) {
+            const CellInk a = page.Cell(row, column), e = expected.Cell(row, column);
+            const bool same =
+                std::abs(a.mass - e.mass) <= 0.2 * std::max(a.mass, e.mass) + 2 &&
+                (e.mass < 2 || (std::abs(a.x - e.x) < 1.5 && std::abs(a.y - e.y) < 1.5));
+            if (!same) {
+                ++differing;
+                ADD_FAILURE() << "row " << row << " column " << column << ": ink " << a.mass
+                              << " at (" << a.x << ", " << a.y << "), reference " << e.mass
+                              << " at (" << e.x << ", " << e.y << ")";
+            }
+        }
+    }
+    if (differing > 0) {
         std::ofstream(golden.substr(0, golden.size() - 4) + "-ACTUAL.png", std::ios::binary)
             << actual;
-        FAIL() << "the page differs from " << golden;
     }
 }
 
@@ -386,6 +501,16 @@ TEST(PrinterPages, SettingsSendEachJobToTheFileAndThePages) {
         EXPECT_EQ(condition, kOutOfPaper);
         EXPECT_EQ(printer->Close(), kOk);
         EXPECT_FALSE(fs::exists(home.path() + "/out/card-2.pdf"));
+    }
+    {
+        // Pages that have no folder fail the job before the file is sent any of it.
+        Settings lost = s;
+        lost.printerPdf = home.path() + "/gone/card.pdf";
+        lost.printerFile = home.path() + "/lost.txt";
+        std::unique_ptr<Printer> printer = MakePrinter(lost);
+        EXPECT_EQ(printer->Write("Hole 3\r\n"), kDeviceFault);
+        EXPECT_EQ(printer->Close(), kOk);
+        EXPECT_EQ(home.Read("lost.txt"), "");
     }
     // Saved and read back: the same sinks.
     ASSERT_TRUE(SaveSettings(s, error)) << error;

@@ -62,11 +62,10 @@ std::string CheckByLayout(std::string_view fileName, std::string_view contents) 
     return {};
 }
 
-namespace {
-
 // The home gets hmginstall's own installation before the machine reads its settings.
-hmtest::MachineSetup EngineSetup(std::string_view script, std::string_view time) {
-    hmtest::MachineSetup setup = hmtest::BuildTreeSetup("engine-homes", script, time);
+hmtest::MachineSetup InstalledSetup(std::string_view folder, std::string_view script,
+                                    std::string_view time) {
+    hmtest::MachineSetup setup = hmtest::BuildTreeSetup(folder, script, time);
     setup.hostSettings = true;
     setup.startDir = "C:\\hmgolf";
     setup.prepare = [](const std::string& home) {
@@ -82,10 +81,8 @@ hmtest::MachineSetup EngineSetup(std::string_view script, std::string_view time)
     return setup;
 }
 
-}  // namespace
-
 InstalledHome::InstalledHome(std::string_view script, std::string_view time)
-    : HeadlessMachine(EngineSetup(script, time)) {}
+    : HeadlessMachine(InstalledSetup("engine-homes", script, time)) {}
 
 Outcome InstalledHome::Run(hmtest::ProgramEntry entry) {
     const Outcome out = HeadlessMachine::Run(entry);

@@ -13,6 +13,11 @@ namespace engine_test {
 
 using Outcome = hmtest::Outcome;
 
+// A home made in the build tree's folder `folder` with hmginstall's installation of the source
+// tree's image and the build's pictures, read by the host's settings, current folder C:\hmgolf.
+hmtest::MachineSetup InstalledSetup(std::string_view folder, std::string_view script,
+                                    std::string_view time);
+
 class InstalledHome : public hmtest::HeadlessMachine {
   public:
     explicit InstalledHome(std::string_view script = "", std::string_view time = "12:00:00");

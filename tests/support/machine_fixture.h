@@ -58,7 +58,8 @@ struct Outcome {
     int status = 0;            // what it returned or ended with
 };
 
-using ProgramEntry = int (*)(platform::Machine&, const std::vector<std::string>&);
+// A program entry, or any piece of a program run as one.
+using ProgramEntry = std::function<int(platform::Machine&, const std::vector<std::string>&)>;
 
 // A home in a TempDir and a headless machine on it whose keys come from the script. A bad
 // script or time throws std::invalid_argument, a home that cannot be made std::runtime_error.

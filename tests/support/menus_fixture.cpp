@@ -27,17 +27,10 @@ Home::Home(std::string_view script, bool plain, std::string_view time)
 }
 
 Outcome Home::Call(const std::function<void()>& body) {
-    Outcome out;
-    try {
+    return HeadlessMachine::Run([&](platform::Machine&, const std::vector<std::string>&) {
         body();
-    } catch (const platform::ProgramExit& e) {
-        out.exited = true;
-        out.next = e.next;
-        out.status = e.status;
-    } catch (const platform::ScriptEnded&) {
-        out.scriptEnded = true;
-    }
-    return out;
+        return 0;
+    });
 }
 
 std::string Home::Text(int row, int column, int count) const {

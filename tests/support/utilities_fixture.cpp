@@ -29,17 +29,10 @@ Home::Home(const hmtest::MachineSetup& setup) : HeadlessMachine(setup) {
 }
 
 Outcome Home::Call(const std::function<void(platform::Machine&, clubhouse::Session&)>& utility) {
-    Outcome out;
-    try {
-        utility(m(), session);
-    } catch (const platform::ProgramExit& e) {
-        out.exited = true;
-        out.next = e.next;
-        out.status = e.status;
-    } catch (const platform::ScriptEnded&) {
-        out.scriptEnded = true;
-    }
-    return out;
+    return Run([&](platform::Machine& machine, const std::vector<std::string>&) {
+        utility(machine, session);
+        return 0;
+    });
 }
 
 std::string Home::Text(int row, int column, int count) const {

@@ -4,37 +4,23 @@
 // `InstallDrive` "C". Utilities are called directly and driven by the key script.
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "clubhouse/core/session.h"
 #include "platform/readback.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/machine_fixture.h"
-#include "tools/hmginstall/install.h"
 
 namespace utilities_test {
 
 using Outcome = hmtest::Outcome;
 
-// The installation is made from the test's own code (inline here), since the installer's
-// library comes before the support library on the test programs' link line.
+// An installed home with the printer the settings name.
 inline hmtest::MachineSetup InstalledSetup(std::string_view script) {
-    hmtest::MachineSetup setup = hmtest::BuildTreeSetup("utilities-homes", script, "12:00:00");
-    setup.hostSettings = true;
+    hmtest::MachineSetup setup = engine_test::InstalledSetup("utilities-homes", script, "12:00:00");
     setup.printer = true;
-    setup.startDir = "C:\\hmgolf";
-    setup.prepare = [](const std::string& home) {
-        hmginstall::InstallOptions install;
-        install.home = home;
-        install.imageDir = std::string(HM_SOURCE_DIR) + "/data/hmgolf";
-        install.pictureDir = std::string(HM_BINARY_DIR) + "/data";
-        const hmginstall::InstallResult installed = hmginstall::Install(install);
-        if (installed.outcome != hmginstall::InstallOutcome::Installed) {
-            throw std::runtime_error("hmginstall: " + installed.message);
-        }
-    };
     return setup;
 }
 
