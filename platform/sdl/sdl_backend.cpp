@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -172,6 +174,7 @@ class SdlBackend : public Backend {
     void DrawOnSurface(const Screen& screen, bool full);
     void Screenshot();
     bool OpenAudio();
+    bool OpenAudioDevice();
     static void AudioCallback(void* self, Uint8* stream, int length);
 
     Settings settings_;
@@ -179,8 +182,8 @@ class SdlBackend : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // the screen at whole multiples of its size
     int frameW_ = 0, frameH_ = 0;
-    sdl::CpuScaler scaler_;            // without a renderer: straight into the window surface
-    SDL_Surface* shadow_ = nullptr;    // a 32-bit frame for a window surface of another depth
+    sdl::CpuScaler scaler_;          // without a renderer: straight into the window surface
+    SDL_Surface* shadow_ = nullptr;  // a 32-bit frame for a window surface of another depth
     const Screen* lastScreen_ = nullptr;
     uint64_t presentedGeneration_ = 0;
     bool needsFrame_ = true;  // a resize or exposure asks for a frame whatever changed
@@ -268,11 +271,51 @@ bool SdlBackend::Open(std::string& error) {
     return true;
 }
 
+namespace {
+
+// The sound libraries under SDL report a machine without a sound card on standard error, a
+// line for every device they try; while the device is opened those lines go nowhere, and the
+// machine says it once.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
 // Sound is a bonus: opened at the first speaker event, and without an audio device the machine
 // runs silent.
 bool SdlBackend::OpenAudio() {
     if (audioTried_) return audio_ != 0;
     audioTried_ = true;
+    bool opened = false;
+    {
+        QuietStandardError quiet;
+        opened = OpenAudioDevice();
+    }
+    if (!opened)
+        std::fprintf(stderr, "hollowmere: no sound device (%s); playing silent\n", SDL_GetError());
+    return opened;
+}
+
+bool SdlBackend::OpenAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{}, have{};
     want.freq = kSampleRate;
@@ -458,14 +501,14 @@ void SdlBackend::DrawOnSurface(const Screen& screen, bool full) {
                                 static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
     }
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    const auto& bands =
-        scaler_.Draw(screen, colours, static_cast<uint32_t*>(target->pixels), target->pitch / 4,
-                     target->w, target->h, full);
+    const auto& bands = scaler_.Draw(screen, colours, static_cast<uint32_t*>(target->pixels),
+                                     target->pitch / 4, target->w, target->h, full);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (bands.empty()) return;
     std::vector<SDL_Rect> rects;
     rects.reserve(bands.size());
-    for (const auto& band : bands) rects.push_back({0, band.top, target->w, band.bottom - band.top});
+    for (const auto& band : bands)
+        rects.push_back({0, band.top, target->w, band.bottom - band.top});
     if (target != surface) {
         for (SDL_Rect& r : rects) {
             SDL_Rect to = r;
