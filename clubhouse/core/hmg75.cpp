@@ -10,9 +10,9 @@
 #include "clubhouse/setup/setup_sequence.h"
 #include "clubhouse/stats/saved_rounds.h"
 #include "clubhouse/stats/startup_update.h"
-#include "shared/ui/toolkit.h"
 #include "platform/machine.h"
 #include "shared/layouts/drives_drv.h"
+#include "shared/ui/toolkit.h"
 
 namespace clubhouse {
 
@@ -91,6 +91,14 @@ State RunState(platform::Machine& m, Session& s, State state) {
             ShowSignpost(m, s);
             return AfterSignpost(m, s);
         case State::TeeOff:
+            if (RoundAwaitsMerge(m.disk, s.round.InstallDrive)) {
+                // The play engine leaves one round at a time: the waiting one comes first.
+                ShowFileMessage(m, {"The last round played is not yet in the statistics: the disk",
+                                    "was too full to take it when the game started.", "",
+                                    "Make room on the disk and start the game again; the round",
+                                    "is counted then. Until then no round can be teed off."});
+                return State::Signpost;
+            }
             TeeOff(m, s);
     }
     return State::Signpost;

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
 #include <vector>
-#include <string>
 
 #include "clubhouse/core/startup_repair.h"
 #include "clubhouse/stats/best_rounds_merge.h"
 #include "clubhouse/stats/merge_journal.h"
 #include "clubhouse/stats/round_name.h"
-#include "shared/ui/prompts.h"
-#include "shared/ui/toolkit.h"
 #include "platform/machine.h"
 #include "shared/layouts/player_stem.h"
 #include "shared/layouts/saved_round_gdt.h"
+#include "shared/ui/prompts.h"
+#include "shared/ui/toolkit.h"
 
 namespace clubhouse {
 
@@ -203,6 +203,15 @@ bool OfferToNameRound(platform::Machine& m, Session& s) {
     }
 }
 
+bool RoundAwaitsMerge(const platform::Disk& disk, std::string_view installDrive) {
+    const std::string data = layouts::DataPath(installDrive);
+    if (disk.Exists(data + std::string(kMergeJournal))) return false;  // the journal holds it
+    layouts::RoundResult result;
+    return layouts::ReadCumstats(disk, data + std::string(layouts::kRoundResultFile), result) ==
+               platform::kOk &&
+           result.PlayerCount > 0;
+}
+
 void UpdateCumulativeStats(platform::Machine& m, Session& s) {
     const std::string data = layouts::DataPath(s.round.InstallDrive);
     s.round.ActiveRound = "current";
@@ -249,9 +258,11 @@ void UpdateCumulativeStats(platform::Machine& m, Session& s) {
     if (result.PlayerCount == 0) s.round.ActiveRound = "current";
     result.RoundName = s.round.ActiveRound;
     // The emptied form keeps the same round from being merged twice; it is put in place last.
-    entries.push_back(EntryFor(m, data, NameOf(resultFile), layouts::FormatEmptiedCumstats(result)));
+    entries.push_back(
+        EntryFor(m, data, NameOf(resultFile), layouts::FormatEmptiedCumstats(result)));
     // Files that already hold what they would get are left alone (an emptied file at each start).
-    std::erase_if(entries, [](const JournalEntry& e) { return e.before == Fingerprint(e.contents); });
+    std::erase_if(entries,
+                  [](const JournalEntry& e) { return e.before == Fingerprint(e.contents); });
     const CommitOutcome outcome =
         entries.empty() ? CommitOutcome::Done : CommitMerge(m, data, entries);
     if (outcome == CommitOutcome::NotBegun) {

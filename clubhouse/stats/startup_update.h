@@ -1,14 +1,17 @@
 #pragma once
 // The start-up statistics update: the round the play engine left in cumstats.dat is merged into
 // each player's statistics file and both best-rounds lists, once; the file is then emptied.
+#include <string_view>
+
 #include "clubhouse/core/session.h"
 #include "shared/layouts/best_rounds.h"
 #include "shared/layouts/cumstats_dat.h"
 #include "shared/layouts/player_sts.h"
 
 namespace platform {
+class Disk;
 class Machine;
-}
+}  // namespace platform
 
 namespace clubhouse {
 
@@ -16,6 +19,10 @@ namespace clubhouse {
 // `StatsMerged` when a round counted and `RoundNamed` when the player named it; `ActiveRound`
 // becomes the round's name ("current" when there was none to merge).
 void UpdateCumulativeStats(platform::Machine& m, Session& s);
+
+// True when cumstats.dat holds a round no merge has taken yet: neither merged nor held in the
+// merge journal (the disk was too full at the last start). A new round would overwrite it.
+bool RoundAwaitsMerge(const platform::Disk& disk, std::string_view installDrive);
 
 // A round counts only with players and when it began on hole 1 (cell 18 of player 1 is 1).
 bool RoundCounts(const layouts::RoundResult& result);

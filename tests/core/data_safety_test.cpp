@@ -156,7 +156,8 @@ TEST(DataSafety, DamagedInstallSettingsAreNamed) {
     rig.Put("C:\\hmgolf\\drives.drv", "\"C\"\r\n\"C\"\r\n");
     rig.m().disk.ChangeDir("C:\\hmgolf");
     clubhouse::Session s;
-    const int rc = clubhouse::ReportInstallSettings(rig.m(), clubhouse::ReadInstallSettings(rig.m(), s));
+    const int rc =
+        clubhouse::ReportInstallSettings(rig.m(), clubhouse::ReadInstallSettings(rig.m(), s));
     EXPECT_EQ(rc, platform::kInputPastEnd);
     EXPECT_NE(rig.Screen().find("drives.drv, the installation settings, is damaged"),
               std::string::npos)
@@ -181,8 +182,8 @@ TEST(DataSafety, JournalReplaysOnceAndDropsWhatIsNotWhole) {
     std::string flipped = text;
     flipped[20] ^= 1;
     EXPECT_FALSE(clubhouse::ParseJournal(flipped, back));
-    EXPECT_FALSE(clubhouse::ParseJournal(
-        clubhouse::FormatJournal({{"..\\START.SDT", "-", "x"}}), back));
+    EXPECT_FALSE(
+        clubhouse::ParseJournal(clubhouse::FormatJournal({{"..\\START.SDT", "-", "x"}}), back));
 
     // A whole journal is put in place, twice the same, and removed.
     core_test::Rig rig;
@@ -206,8 +207,7 @@ TEST(DataSafety, JournalReplaysOnceAndDropsWhatIsNotWhole) {
 
     // A cut journal is dropped unused.
     rig.Put(kJournal, text.substr(0, text.size() / 2));
-    EXPECT_EQ(clubhouse::ReplayMergeJournal(rig.m(), kData),
-              clubhouse::JournalOutcome::Discarded);
+    EXPECT_EQ(clubhouse::ReplayMergeJournal(rig.m(), kData), clubhouse::JournalOutcome::Discarded);
     EXPECT_FALSE(rig.Has(kJournal));
 }
 
@@ -248,8 +248,9 @@ TEST(DataSafety, NameGivenAtTheOfferFollowsTheJournal) {
         int roundNamed;
         const char* shown;
     };
-    for (const Case& c : {Case{1, "current", 0, "Disk full: C:\\hmgolf\\d\\merge.jnl was not written."},
-                          Case{2, "best", -1, "Disk full: C:\\hmgolf\\d\\AnnLee.sts was not written."}}) {
+    for (const Case& c :
+         {Case{1, "current", 0, "Disk full: C:\\hmgolf\\d\\merge.jnl was not written."},
+          Case{2, "best", -1, "Disk full: C:\\hmgolf\\d\\AnnLee.sts was not written."}}) {
         core_test::Rig rig("Enter \"best\" Enter Enter Enter Enter");
         layouts::RoundResult unnamed = Round();
         unnamed.RoundName = "current";
@@ -267,6 +268,31 @@ TEST(DataSafety, NameGivenAtTheOfferFollowsTheJournal) {
         EXPECT_EQ(rig.Has(kJournal), c.failFrom > 1) << c.failFrom;
         EXPECT_NE(rig.Screen().find(c.shown), std::string::npos) << rig.Screen();
     }
+}
+
+// A round that no merge took (not even into the journal) waits in cumstats.dat: Tee Off must
+// not let the play engine overwrite it. A journal that holds the merge keeps it safe.
+TEST(DataSafety, RoundThatNoMergeTookIsSeenAsWaiting) {
+    struct Case {
+        int failFrom;  // 0: no failure; 1: the journal itself; 2: the files after it
+        bool waiting;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.failFrom);
+        core_test::Rig rig("Enter Enter Enter Enter");
+        layouts::WriteCumstats(rig.m().disk, kResult, Round());
+        EXPECT_TRUE(clubhouse::RoundAwaitsMerge(rig.m().disk, "C"));
+        platform::DiskFaults faults;
+        faults.at = c.failFrom;
+        faults.everyAfter = true;
+        if (c.failFrom) rig.m().disk.SetFaults(&faults);
+        clubhouse::Session s = DriveC();
+        ASSERT_TRUE(Merge(rig, s));
+        rig.m().disk.SetFaults(nullptr);
+        EXPECT_EQ(clubhouse::RoundAwaitsMerge(rig.m().disk, "C"), c.waiting);
+    }
+    core_test::Rig none;
+    EXPECT_FALSE(clubhouse::RoundAwaitsMerge(none.m().disk, "C"));  // no cumstats.dat at all
 }
 
 // The merge stopped (as by a kill or a power cut) or failed at every change it makes, then a
