@@ -62,6 +62,29 @@ std::string CheckByLayout(std::string_view fileName, std::string_view contents) 
     return {};
 }
 
+namespace {
+
+// hmginstall's own installation, made once a test program and copied into each home: a copy
+// costs a fraction of an installation, and every home starts from the same files.
+const std::string& InstalledTemplate() {
+    static const hmtest::TempDir dir(std::string(HM_BINARY_DIR) + "/engine-homes");
+    static const bool installed = [] {
+        hmginstall::InstallOptions install;
+        install.home = dir.path();
+        install.imageDir = std::string(HM_SOURCE_DIR) + "/data/hmgolf";
+        install.pictureDir = std::string(HM_BINARY_DIR) + "/data";
+        const hmginstall::InstallResult result = hmginstall::Install(install);
+        if (result.outcome != hmginstall::InstallOutcome::Installed) {
+            throw std::runtime_error("hmginstall: " + result.message);
+        }
+        return true;
+    }();
+    (void)installed;
+    return dir.path();
+}
+
+}  // namespace
+
 // The home gets hmginstall's own installation before the machine reads its settings.
 hmtest::MachineSetup InstalledSetup(std::string_view folder, std::string_view script,
                                     std::string_view time) {
@@ -69,14 +92,8 @@ hmtest::MachineSetup InstalledSetup(std::string_view folder, std::string_view sc
     setup.hostSettings = true;
     setup.startDir = "C:\\hmgolf";
     setup.prepare = [](const std::string& home) {
-        hmginstall::InstallOptions install;
-        install.home = home;
-        install.imageDir = std::string(HM_SOURCE_DIR) + "/data/hmgolf";
-        install.pictureDir = std::string(HM_BINARY_DIR) + "/data";
-        const hmginstall::InstallResult installed = hmginstall::Install(install);
-        if (installed.outcome != hmginstall::InstallOutcome::Installed) {
-            throw std::runtime_error("hmginstall: " + installed.message);
-        }
+        std::filesystem::copy(InstalledTemplate(), home,
+                              std::filesystem::copy_options::recursive);
     };
     return setup;
 }
