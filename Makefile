@@ -1,6 +1,8 @@
 # The two commands of the README. Both install what is missing first.
 BUILD ?= build
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHM_WERROR=ON
+# Optimised, with line tables for backtraces (-g1: full debug information doubles the link work).
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHM_WERROR=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # make install: the default prefix is ~/.local for a user and /usr/local for root.
@@ -41,12 +43,15 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -f
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DHM_WERROR=ON \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
 	  "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_C_FLAGS=$(SANITIZE_FLAGS)" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/safety/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j $(JOBS) -E script_machine_window
+	  ctest --output-on-failure -j $(JOBS) -E 'script_machine_window|script_install_check'
+	# The install check packages the tree (cmake --install, cpack): nothing in it for the
+	# sanitizers that the suite does not run already.
 	# The real window loads the desktop's libraries (D-Bus, GL drivers), whose leaks are not ours.
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -R script_machine_window
