@@ -31,6 +31,10 @@ std::string Lowered(std::string word) {
     return word;
 }
 
+int NextOption(int option, int count, bool down) {
+    return down ? option % count + 1 : (option + count - 2) % count + 1;
+}
+
 void LabelAt(platform::Machine& m, ui::LabelColours& labels, int row, int column,
              std::string_view text, int foreground, int background) {
     ui::SetLabelColours(labels, foreground, background);

@@ -23,6 +23,9 @@ inline const std::string kCtrlPgUpWord("\0\x84", 2);
 // A one-character word in lower case; longer words (extended keys) stay as they are.
 std::string Lowered(std::string word);
 
+// The option after (down) or before `option` among 1..count, going round at the ends.
+int NextOption(int option, int count, bool down);
+
 // A label box of text at (row, column) in foreground on background.
 void LabelAt(platform::Machine& m, ui::LabelColours& labels, int row, int column,
              std::string_view text, int foreground, int background);

@@ -11,6 +11,7 @@
 #include "clubhouse/stats/scorecard_print.h"
 #include "clubhouse/stats/stat_sheet.h"
 #include "platform/machine.h"
+#include "shared/ui/prompts.h"
 #include "shared/ui/read_key.h"
 
 namespace clubhouse {
@@ -149,12 +150,12 @@ void RunScoreStatsMenu(platform::Machine& m, Session& s, bool wordGiven) {
         }
         if (word == "80" || word == "72") {
             UnmarkOption(m, Row(marked));
-            marked = word == "80" ? marked % kOptions + 1 : (marked + kOptions - 2) % kOptions + 1;
+            marked = NextOption(marked, kOptions, word == "80");
             MarkOption(m, Row(marked));
         } else if (word == "h" || word == kF1Word || word == kAltF1Word) {
             ShowHelp(m, s);
         } else if (word == kAltQWord) {
-            SignpostQuitPrompt(m);
+            ui::QuitPrompt(m, 14);
             break;
         }
     }

@@ -157,20 +157,6 @@ void DrawSignpostBackground(platform::Machine& m, Session& s) {
     m.screen.ResetView();
 }
 
-void SignpostQuitPrompt(platform::Machine& m) {
-    platform::Screen& screen = m.screen;
-    screen.FillBox(80, 84, 240, 154, 4);
-    ui::SectionPanel(m, 82, 84, 238, 154, 12);
-    screen.FillBox(88, 91, 231, 145, 0);
-    screen.SetTextColour(15);
-    ui::PrintAt(m, 8, 14, "RETURN TO DOS?");
-    if (ui::YesNoPrompt(m, 10, 18, "n") == "y") {
-        screen.ResetView();
-        screen.Clear();
-        m.EndProgram();
-    }
-}
-
 void ShowSignpost(platform::Machine& m, Session& s) {
     auto& r = s.round;
     if (s.ResumePending != 0) {
@@ -221,7 +207,7 @@ void ShowSignpost(platform::Machine& m, Session& s) {
                 case 6:
                     v.option = 6;
                     Highlight(m, v);
-                    SignpostQuitPrompt(m);
+                    ui::QuitPrompt(m, 14);
                     DrawSignpostBackground(m, s);
                     v.highlighted = 0;
                     v.clockMode = v.plain ? 0 : ui::kClockDrawNow;
@@ -229,10 +215,8 @@ void ShowSignpost(platform::Machine& m, Session& s) {
                 default:
                     break;
             }
-            if (word == "80") {
-                v.option = v.option % kOptions + 1;
-            } else if (word == "72") {
-                v.option = (v.option + kOptions - 2) % kOptions + 1;
+            if (word == "80" || word == "72") {
+                v.option = NextOption(v.option, kOptions, word == "80");
             } else if (IsNextHelp(word)) {
                 v.helpPage = v.helpPage % kHelpPages + 1;
                 ShowHelpPage(m, s, v);

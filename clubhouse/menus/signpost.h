@@ -16,10 +16,6 @@ void ShowSignpost(platform::Machine& m, Session& s);
 // The Signpost's background: the picture "nclubs", or the plain Signpost.
 void DrawSignpostBackground(platform::Machine& m, Session& s);
 
-// "RETURN TO DOS?" in a red box over the Signpost: yes clears the screen and ends the program;
-// no returns (the caller draws its screen again).
-void SignpostQuitPrompt(platform::Machine& m);
-
 // Loads the saved round `name` into the record ("l").
 void LoadNamedRound(platform::Machine& m, Session& s, const std::string& name);
 

@@ -10,6 +10,7 @@
 #include "clubhouse/utilities/info_pages.h"
 #include "clubhouse/utilities/transfer.h"
 #include "platform/machine.h"
+#include "shared/ui/prompts.h"
 #include "shared/ui/read_key.h"
 #include "shared/ui/toolkit.h"
 
@@ -200,8 +201,7 @@ MenuExit RunUtilitiesMenu(platform::Machine& m, Session& s) {
         if (option == 0) {
             if (word == "80" || word == "72") {
                 UnmarkOption(m, Row(marked));
-                marked = word == "80" ? marked % kOptions + 1
-                                      : (marked + kOptions - 2) % kOptions + 1;
+                marked = NextOption(marked, kOptions, word == "80");
                 MarkOption(m, Row(marked));
             } else if (word == "h" || word == kF1Word || word == kAltF1Word || word == "81" ||
                        word == "73") {
@@ -209,7 +209,7 @@ MenuExit RunUtilitiesMenu(platform::Machine& m, Session& s) {
                 fromMenu = false;
                 if (option == 0) DrawAgain(m, s, marked);
             } else if (word == kAltQWord) {
-                SignpostQuitPrompt(m);
+                ui::QuitPrompt(m, 14);
                 r.StepWord = "newpal";
                 return MenuExit::Leave;
             }
