@@ -63,7 +63,7 @@ std::vector<BestRoundText> BestRoundTexts(const layouts::BestRoundEntry& e, bool
     std::vector<BestRoundText> out = {
         {2, Cut(e.BestPlayer, 12), 15},
         {15, Cut(e.BestCourse, 19), 15},
-        {35, e.BestScore == 0 ? "  E" : record::Using("+##", e.BestScore), e.BestScore < 0 ? 12 : 15},
+        {35, ToParText(e.BestScore, ToParPlace::Wide), e.BestScore < 0 ? 12 : 15},
         {42, record::NumberText(e.BestStrokes), 15},
         {49, ChoiceText(e.BestTee), 15},
         {54, ChoiceText(e.BestPin), 15},
@@ -86,15 +86,10 @@ void ShowBestRounds(platform::Machine& m, Session& s) {
     screen.Clear();
     DrawFrame(screen);
     CourseChoice choice;
-    for (;;) {
-        const std::string word = ShowCourseChoice(m, names, choice, 0);
-        if (word == "\r") break;
-        if (word == kF1 || word == "h") {
-            s.round.StepWord = "h";
-            return;
-        }
+    const std::string word = ShowCourseChoice(m, names, choice, 0);
+    if (word != "\r") {
         if (word == kAltQ) ui::QuitPrompt(m, 14);  // a no leaves the screen
-        s.round.StepWord = word;
+        s.round.StepWord = word == kF1 || word == "h" ? "h" : word;
         return;
     }
 

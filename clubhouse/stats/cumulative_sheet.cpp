@@ -167,11 +167,11 @@ std::array<std::array<CumulativeCell, 4>, 10> CumulativeCells(
         for (int p = 0; p < count; ++p) {
             CumulativeCell& c = out[k - 1][p];
             const double value = values[p][k - 1];
+            const double shown = ShownValue(k, value);
             c.text = CumulativeText(k, value);
-            const bool isBest = competes[p] && ShownValue(k, value) == *best;
+            const bool isBest = competes[p] && shown == *best;
             c.colour = isBest ? (k == 2 && *best < 0 ? 12 : 4) : 13;
-            if (st.rankTable != 0 && ShownValue(k, value) != 0) {
-                const double shown = ShownValue(k, value);
+            if (st.rankTable != 0 && shown != 0) {
                 const int rank = st.lowerBetter ? LookUpRankLower(rankings, st.rankTable, shown)
                                                 : LookUpRankHigher(rankings, st.rankTable, shown);
                 c.text += rank == 200 ? " (nr)" : " (" + std::to_string(rank) + ")";

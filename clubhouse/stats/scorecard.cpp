@@ -16,10 +16,8 @@ int SignColour(int value) { return value < 0 ? 12 : value == 0 ? 1 : 2; }
 
 bool AllFinished(const record::RoundRecord& r) { return r.PlayersFinished == r.PlayerCount; }
 
-// The group's finish as the wide card's relative-to-par columns and the paper test it.
-bool GroupFinished(const record::RoundRecord& r) {
-    return AllFinished(r) || r.StartHole == 1 || r.HoleFinished != 0;
-}
+// Every player finished or the hole being played finished: the last hole's strokes count.
+bool HoleDone(const record::RoundRecord& r) { return AllFinished(r) || r.HoleFinished != 0; }
 
 std::string Name(const record::RoundRecord& r, int player, bool narrow) {
     return record::Using(narrow ? "\\    \\" : "\\         \\", r.PlayerName(player));
@@ -41,7 +39,7 @@ CardCell FrontSum(const record::RoundRecord& r, int player, int column) {
 CardCell BackSum(const record::RoundRecord& r, int player, int column) {
     int back = StrokeSum(r, player, 10, 18);
     int par = ParSum(r, 10, 18);
-    if (!(AllFinished(r) || r.HoleFinished != 0)) {
+    if (!HoleDone(r)) {
         back -= r.HoleScore(player, 18);
         par -= r.Par(18);
     }
@@ -49,13 +47,12 @@ CardCell BackSum(const record::RoundRecord& r, int player, int column) {
 }
 
 CardCell TotalSum(const record::RoundRecord& r, int player, int column) {
-    const bool finished = AllFinished(r) || r.HoleFinished != 0;
-    const int toPar = r.RunningToPar(player, finished ? 18 : 17);
+    const int toPar = r.RunningToPar(player, HoleDone(r) ? 18 : 17);
     return {column, SumText(StrokeSum(r, player, 1, 18), true), SignColour(toPar)};
 }
 
 CardCell ToParCell(int column, int value, ToParPlace place) {
-    return {column, ToParText(value, place), value < 0 ? 12 : value == 0 ? 1 : 2};
+    return {column, ToParText(value, place), SignColour(value)};
 }
 
 void Label(platform::Machine& m, ui::LabelColours& labels, bool narrow, int row, int column,
@@ -275,6 +272,10 @@ std::string TeeText(int teeChoice, bool paper) {
 
 std::string PinText(int pinChoice) { return "Pin:" + ChoiceText(pinChoice); }
 
+bool GroupFinished(const record::RoundRecord& r) {
+    return HoleDone(r) || r.StartHole == 1;
+}
+
 int CompletedHole(const record::RoundRecord& r, bool groupFinished) {
     return std::clamp(groupFinished ? r.StartHole : r.StartHole - 1, 1, 18);
 }
@@ -320,10 +321,8 @@ std::vector<CardCell> WideBackRow(const record::RoundRecord& r, int player) {
     if (r.StartHole >= 10) AddCells(r, player, 10, LastCellHole(r), 16, false, out);
     if (r.StartHole >= 18) out.push_back(BackSum(r, player, 54));
     const int v = CompletedHole(r, GroupFinished(r));
-    if (HasRoundNumber(r)) {
-        const int toPar = r.RunningToPar(player, v);
-        out.push_back(ToParCell(66, toPar >= 970 ? 970 : toPar, ToParPlace::Column66));
-    }
+    if (HasRoundNumber(r))
+        out.push_back(ToParCell(66, r.RunningToPar(player, v), ToParPlace::Column66));
     out.push_back(ToParCell(72, TotalToPar(r, player, v), ToParPlace::Wide));
     if (r.StartHole >= 18) out.push_back(TotalSum(r, player, 59));
     return out;
@@ -350,7 +349,7 @@ std::vector<CardCell> NarrowBackRow(const record::RoundRecord& r, int player) {
         out.push_back(BackSum(r, player, 34));
         out.push_back(TotalSum(r, player, 37));
     } else if (r.StartHole >= 10) {
-        const int v = CompletedHole(r, AllFinished(r) || r.HoleFinished != 0);
+        const int v = CompletedHole(r, HoleDone(r));
         out.push_back(ToParCell(34, r.RunningToPar(player, v), ToParPlace::Narrow));
     }
     return out;

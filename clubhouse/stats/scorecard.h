@@ -44,6 +44,9 @@ std::string ChoiceText(int choice);
 std::string TeeText(int teeChoice, bool paper);
 std::string PinText(int pinChoice);
 
+// The group's finish as the wide card's relative-to-par columns and the paper test it: every
+// player finished, the first hole not yet left, or the hole finished.
+bool GroupFinished(const record::RoundRecord& r);
 // The last hole whose score relative to par the whole group has: `StartHole` when the group has
 // finished it, else the hole before; always a hole of 1-18.
 int CompletedHole(const record::RoundRecord& r, bool groupFinished);

@@ -73,9 +73,7 @@ std::vector<std::string> ScorecardPrintLines(const record::RoundRecord& r) {
     static constexpr std::string_view kFrontMarks[] = {"      o", "R     u", "o     r", "u     n"};
     const int players = std::clamp<int>(r.PlayerCount, 0, 4);
     const int last = LastCellHole(r);
-    const bool finished =
-        r.PlayersFinished == r.PlayerCount || r.StartHole == 1 || r.HoleFinished != 0;
-    const int v = CompletedHole(r, finished);
+    const int v = CompletedHole(r, GroupFinished(r));
     const bool tournament = r.RoundType == "y";
     const int frontPar = ParSum(r, 1, 9);
     const int backPar = ParSum(r, 10, 18);
@@ -157,10 +155,8 @@ std::vector<std::string> ScorecardPrintLines(const record::RoundRecord& r) {
         p.Add("  ");
         p.Add(r.StartHole >= 18 ? SumText(StrokeSum(r, i, 1, 18), true) : Blanks(4));
         p.PadTo(69);
-        if (tournament) {
-            const int toPar = std::min<int>(r.RunningToPar(i, v), 970);
-            p.Add(HasRoundNumber(r) ? ToParText(toPar, ToParPlace::Wide) : Blanks(3));
-        }
+        if (tournament)
+            p.Add(HasRoundNumber(r) ? ToParText(r.RunningToPar(i, v), ToParPlace::Wide) : Blanks(3));
         p.Add("   ");
         p.Add(ToParText(TotalToPar(r, i, v), ToParPlace::Wide));
         p.End();

@@ -172,7 +172,6 @@ bool Reader::EmptyNumberField() {
 }
 
 int Reader::ReadInt(int16_t& target) {
-    if (AtEnd()) return platform::kInputPastEnd;
     if (EmptyNumberField()) {
         target = 0;
         return 0;
@@ -194,7 +193,6 @@ int Reader::ReadInt(int16_t& target) {
 }
 
 int Reader::ReadReal(float& target) {
-    if (AtEnd()) return platform::kInputPastEnd;
     if (EmptyNumberField()) {
         target = 0;
         return 0;
