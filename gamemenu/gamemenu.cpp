@@ -12,11 +12,9 @@
 namespace gamemenu {
 namespace {
 
-constexpr const char* kDrivesFile = "DRIVES.DRV";
-
 // A short file leaves the fields it lacks as they were: that is no failure here.
 void ReadInstallSettings(platform::Machine& m, MenuRun& run) {
-    const int rc = layouts::ReadDrivesDrv(m.disk, kDrivesFile, run.install);
+    const int rc = layouts::ReadDrivesDrv(m.disk, layouts::kDrivesFile, run.install);
     if (rc != 0 && rc != platform::kInputPastEnd) throw platform::DosError(rc);
 }
 

@@ -170,7 +170,7 @@ void ProblemSolvingMenu(platform::Machine& m, MenuRun& run) {
 void SwitchOpeningScreens(platform::Machine& m, MenuRun& run) {
     ClearMenuPanel(m);
     record::InstallSettings settings = run.install;
-    const int read = layouts::ReadDrivesDrv(m.disk, "DRIVES.DRV", settings);
+    const int read = layouts::ReadDrivesDrv(m.disk, layouts::kDrivesFile, settings);
     if (read != 0 && read != platform::kInputPastEnd) throw platform::DosError(read);
     // The file goes where the clubhouse reads it after the launcher: the installation's folder.
     const std::string& drive = settings.InstallDrive;

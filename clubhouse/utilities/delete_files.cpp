@@ -93,10 +93,7 @@ void DeleteOne(Deleting& d, int item) {
 
     switch (item) {
         case kReplay:
-            for (const std::string_view tail :
-                 {".rpl", ".rbg", "0.gra", "1.gra", "2.gra", "3.gra"}) {
-                d.m.disk.Delete(folder + name + std::string(tail));
-            }
+            for (const std::string& file : ReplayFiles(name)) d.m.disk.Delete(folder + file);
             break;
         case kCourse:
             DeleteCourse(d, name);

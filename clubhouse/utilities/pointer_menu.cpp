@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "clubhouse/menus/menu_parts.h"
 #include "platform/machine.h"
 #include "shared/ui/read_key.h"
 #include "shared/ui/toolkit.h"
@@ -38,9 +39,7 @@ int ChosenBy(const PointerMenu& menu, std::string_view word, int pointer) {
 
 void ShowLabel(platform::Machine& m, ui::LabelColours& labels, int row, int column,
                std::string_view text, int foreground, int background) {
-    ui::SetLabelColours(labels, foreground, background);
-    m.screen.Locate(row, column);
-    ui::LabelBox(m, labels, text);
+    LabelAt(m, labels, row, column, text, foreground, background);
 }
 
 void ShowRefusal(platform::Machine& m, ui::LabelColours& labels, std::string_view name,

@@ -300,12 +300,6 @@ void TransferCourse(Transfer& t, std::string_view name) {
     RewriteEntry(t, name);
 }
 
-// The six files of a replay, in the order they are copied.
-std::vector<std::string> ReplayFiles(std::string_view name) {
-    const std::string n(name);
-    return {n + ".rpl", n + ".rbg", n + "0.gra", n + "1.gra", n + "2.gra", n + "3.gra"};
-}
-
 void TransferFilesOf(Transfer& t, const std::string& folder,
                      const std::vector<std::string>& files) {
     t.askOverwrite = true;
@@ -396,6 +390,11 @@ bool RewriteCourseEntry(platform::Machine& m, std::string_view installDrive, std
     if (!ReadEntryTexts(m, path, e)) return false;
     e.Tag = std::string(tag);
     return layouts::WriteCourseCrs(m.disk, path, e, layouts::CrsForm::DriveLine) == 0;
+}
+
+std::vector<std::string> ReplayFiles(std::string_view name) {
+    const std::string n(name);
+    return {n + ".rpl", n + ".rbg", n + "0.gra", n + "1.gra", n + "2.gra", n + "3.gra"};
 }
 
 std::array<std::string, 3> HoleFilesOf(int number) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "clubhouse/core/session.h"
 
@@ -29,6 +30,9 @@ uint64_t FileLength(platform::Machine& m, std::string_view path);
 // Names that are never transferred or deleted: the clubhouse's working rounds "teeoff" and
 // "practice" in any case, and a listed name that could widen a pattern or name another file.
 bool RefusedName(std::string_view name);
+
+// The six files of a replay NAME, in the order they are copied.
+std::vector<std::string> ReplayFiles(std::string_view name);
 
 // The number in a course's hole file names: a file number above 9000 is used less 9000.
 int HoleFileNumber(int fileNumber);
