@@ -29,10 +29,6 @@ std::string Drive(const RoundRecord& round) {
                                              : std::string("C");
 }
 
-std::string SavedRoundPath(const RoundRecord& round) {
-    return layouts::SavedRoundFile(Drive(round), round.ActiveRound);
-}
-
 int WriteRequest(platform::Disk& disk, int screenMode, bool pending, const std::string& name) {
     layouts::ResumeRequest request;
     request.ClearScreenMode = static_cast<record::Int>(screenMode);
@@ -48,7 +44,9 @@ std::string SavedRoundDir(const RoundRecord& round) {
     return layouts::SavedRoundPath(Drive(round));
 }
 
-std::string SavedRoundFileOf(const RoundRecord& round) { return SavedRoundPath(round); }
+std::string SavedRoundFileOf(const RoundRecord& round) {
+    return layouts::SavedRoundFile(Drive(round), round.ActiveRound);
+}
 
 int ReadHandOff(const platform::Disk& disk, RoundRecord& round) {
     if (int rc = layouts::ReadSystemCqm(disk, layouts::kHandOffFile, round); rc != platform::kOk) {
@@ -65,14 +63,14 @@ int ReadHandOff(const platform::Disk& disk, RoundRecord& round) {
 }
 
 int ReadSavedRound(const platform::Disk& disk, RoundRecord& round) {
-    return layouts::ReadSavedRound(disk, SavedRoundPath(round), round);
+    return layouts::ReadSavedRound(disk, SavedRoundFileOf(round), round);
 }
 
 int WriteSavedRound(platform::Disk& disk, const RoundRecord& round) {
     RoundRecord saved = round;
     saved.RoundFileMode = "autosave";
     const record::Int startHole = RoundComplete(round) ? 19 : round.StartHole;
-    return layouts::WriteSavedRound(disk, SavedRoundPath(round), saved, startHole);
+    return layouts::WriteSavedRound(disk, SavedRoundFileOf(round), saved, startHole);
 }
 
 int WriteResumeRequest(platform::Disk& disk, const RoundRecord& round) {

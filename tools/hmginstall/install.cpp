@@ -228,9 +228,9 @@ std::string FormatImageList(const std::vector<ImageFile>& files) {
     return out;
 }
 
-// A list that is whole: its trailer holds the checksum of everything before it.
-bool ImageListWhole(const fs::path& path) {
-    std::string text;
+// A list that is whole: its trailer holds the checksum of everything before it. The list is
+// read into `text`.
+bool ReadWholeList(const fs::path& path, std::string& text) {
     if (!fs::is_regular_file(fs::symlink_status(path)) || !ReadHostFile(path, text)) return false;
     if (!text.starts_with(kListHeader)) return false;
     const size_t trailer = text.rfind(kListTrailer);
@@ -246,7 +246,7 @@ bool MatchesBuiltList(const fs::path& path, const std::vector<ImageFile>& files,
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;  // an image without a list: nothing to hold it to
     std::string text;
-    if (!ImageListWhole(path) || !ReadHostFile(path, text)) {
+    if (!ReadWholeList(path, text)) {
         error = path.string() + " is damaged: build the installation image again";
         return false;
     }
@@ -294,8 +294,7 @@ Need NeedOf(const ImageFile& f, fs::path& target, std::string& error) {
     std::string bytes;
     if (!fs::is_regular_file(st) || !ReadHostFile(target, bytes)) return Need::Replace;
     if (f.rewritten) return ReadsByLayout(f.name, bytes) ? Need::Keep : Need::Replace;
-    return bytes.size() == f.bytes.size() && Checksum(bytes) == Checksum(f.bytes) ? Need::Keep
-                                                                                   : Need::Replace;
+    return bytes == f.bytes ? Need::Keep : Need::Replace;
 }
 
 const platform::DriveMap* HardDrive(const platform::Settings& settings, char letter) {
@@ -382,9 +381,11 @@ InstallResult Install(const InstallOptions& options) {
         return Fail(result, error);
     }
     const char installedOn = InstalledDrive(settings);
+    std::string list;
     const bool whole =
         installedOn != 0 &&
-        ImageListWhole(FolderIn(HardDrive(settings, installedOn)->hostPath, "hmgolf") / kImageList);
+        ReadWholeList(FolderIn(HardDrive(settings, installedOn)->hostPath, "hmgolf") / kImageList,
+                      list);
     if (whole && !options.repair) {
         result.outcome = InstallOutcome::AlreadyInstalled;
         result.message = "Hollowmere is already installed in " + home.string() +
