@@ -38,9 +38,7 @@ void RedrawMenuScreen(platform::Machine& m) {
 
 void Say(platform::Machine& m, MenuRun& run, int row, int column, std::string_view text,
          int colour) {
-    ui::SetLabelColours(run.labels, colour, kPanelColour);
-    m.screen.Locate(row, column);
-    ui::LabelBox(m, run.labels, text);
+    ui::LabelAt(m, run.labels, row, column, text, colour, kPanelColour);
 }
 
 int CentredColumn(std::size_t length) {

@@ -35,13 +35,6 @@ int NextOption(int option, int count, bool down) {
     return down ? option % count + 1 : (option + count - 2) % count + 1;
 }
 
-void LabelAt(platform::Machine& m, ui::LabelColours& labels, int row, int column,
-             std::string_view text, int foreground, int background) {
-    ui::SetLabelColours(labels, foreground, background);
-    m.screen.Locate(row, column);
-    ui::LabelBox(m, labels, text);
-}
-
 void DrawBalloon(platform::Machine& m, int cx, int cy, int rx, int ry) {
     platform::Screen& screen = m.screen;
     const double aspect = static_cast<double>(ry) / rx;

@@ -26,9 +26,7 @@ std::string Lowered(std::string word);
 // The option after (down) or before `option` among 1..count, going round at the ends.
 int NextOption(int option, int count, bool down);
 
-// A label box of text at (row, column) in foreground on background.
-void LabelAt(platform::Machine& m, ui::LabelColours& labels, int row, int column,
-             std::string_view text, int foreground, int background);
+using ui::LabelAt;
 
 // A blue oval with light upper edges around the centre (cx, cy), rx across and ry down.
 void DrawBalloon(platform::Machine& m, int cx, int cy, int rx, int ry);

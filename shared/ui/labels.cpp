@@ -70,4 +70,11 @@ void LabelBoxNarrow(platform::Machine& m, const LabelColours& colours, std::stri
     DrawLabel(m, colours, text, 8, 40);
 }
 
+void LabelAt(platform::Machine& m, LabelColours& colours, int row, int column,
+             std::string_view text, int foreground, int background) {
+    SetLabelColours(colours, foreground, background);
+    m.screen.Locate(row, column);
+    LabelBox(m, colours, text);
+}
+
 }  // namespace ui

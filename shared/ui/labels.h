@@ -25,6 +25,9 @@ void DrawCells(platform::Screen& screen, int row, int column, std::string_view t
 // LabelBox: 8x14 cells, 80 columns (mode 9); LabelBoxWide: 8x8 cells, 80 columns (mode 8);
 // LabelBoxNarrow: 8x8 cells, 40 columns (mode 7).
 void LabelBox(platform::Machine& m, const LabelColours& colours, std::string_view text);
+// A LabelBox of text at (row, column) in foreground on background (the colours set first).
+void LabelAt(platform::Machine& m, LabelColours& colours, int row, int column,
+             std::string_view text, int foreground, int background);
 void LabelBoxWide(platform::Machine& m, const LabelColours& colours, std::string_view text);
 void LabelBoxNarrow(platform::Machine& m, const LabelColours& colours, std::string_view text);
 
