@@ -80,12 +80,6 @@ void Speaker::Out(int port, uint8_t value) {
 
 uint8_t Speaker::In(int port) const { return port == 0x61 ? port61_ : 0xFF; }
 
-void Speaker::EmptyLoop(long passes) {
-    if (passes <= 0) return;
-    pendingMicros_ += passes * kEmptyLoopPassMicros;
-    if (!sweeping_ || pendingMicros_ >= kSpendChunkMicros) SpendPending();
-}
-
 void Speaker::StartTimerTone(double frequency, long divisor) {
     nominalHz_ = frequency;
     nominalDivisor_ = static_cast<uint16_t>(divisor);

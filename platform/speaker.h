@@ -31,8 +31,6 @@ public:
 
     void Out(int port, uint8_t value);  // 42h, 43h, 61h
     uint8_t In(int port) const;
-    // One pass of an empty counting loop costs this much emulated time (see speaker.cpp).
-    void EmptyLoop(long passes);
     // A tone of a frequency for a length in clock ticks; the program waits for it to end.
     void Tone(double frequency, double ticks);
     void Beep();  // the standard beep

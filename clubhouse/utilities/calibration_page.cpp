@@ -14,7 +14,8 @@ namespace clubhouse {
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kRed = 4, kGrey = 7, kYellow = 14, kWhite = 15;
+using pages::kBlack, pages::kBlue, pages::kCyan, pages::kRed, pages::kGrey, pages::kYellow,
+    pages::kWhite;
 constexpr int kSteps = 20;
 
 struct Speed {
@@ -113,7 +114,7 @@ void DrawPage(platform::Machine& m, int step, record::Int birdChirp) {
     screen.FillBox(157, 114, 161, 191, kBlack);
     screen.FillBox(0, 16, 319, 18, kBlack);
     screen.FillBox(0, 188, 319, 191, kBlack);
-    ui::DrawCells(screen, 25, 1, " F1=Help     F10=Signpost    Alt+Q=Quit ", kBlack, kGrey);
+    ui::DrawCells(screen, 25, 1, pages::kKeyLine, kBlack, kGrey);
     screen.Line(0, 191, 319, 191, kGrey);
 }
 
