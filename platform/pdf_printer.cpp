@@ -241,17 +241,7 @@ int Publish(const std::string& path, const std::string& bytes, bool replace) {
     std::string temp = path + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) return PrinterFailure(errno, true);
-    size_t done = 0;
-    int condition = kOk;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            condition = PrinterFailure(errno, false);
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
+    int condition = WritePrinterBytes(fd, bytes);
     if (condition == kOk && fsync(fd) != 0) condition = PrinterFailure(errno, false);
     fchmod(fd, 0644);  // a document like any other, not the private mode of a temporary
     if (close(fd) != 0 && condition == kOk) condition = PrinterFailure(errno, false);

@@ -93,9 +93,7 @@ int PrinterFailure(int hostError, bool opening) {
     return opening ? OpenFailure(hostError) : WriteFailure(hostError);
 }
 
-namespace {
-
-int WriteAll(int fd, std::string_view bytes) {
+int WritePrinterBytes(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -107,6 +105,8 @@ int WriteAll(int fd, std::string_view bytes) {
     }
     return kOk;
 }
+
+namespace {
 
 class FilePrinter : public Printer {
 public:
@@ -128,8 +128,8 @@ public:
             if (raw_ < 0) return OpenFailure(errno);
             utf8_ = open(utf8Path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         }
-        if (int c = WriteAll(raw_, bytes)) return c;
-        if (utf8_ >= 0) WriteAll(utf8_, Cp437ToUtf8(bytes));  // the copy is for reading only
+        if (int c = WritePrinterBytes(raw_, bytes)) return c;
+        if (utf8_ >= 0) WritePrinterBytes(utf8_, Cp437ToUtf8(bytes));  // the copy is for reading only
         return kOk;
     }
 

@@ -35,6 +35,9 @@ std::unique_ptr<Printer> MakeCommandPrinter(std::string command,
                                             int timeoutMillis = kPrinterTimeoutMillis);
 // The printer condition of a host failure (an errno value) while opening or writing the sink.
 int PrinterFailure(int hostError, bool opening);
+// Writes all the bytes to the descriptor (again after an interruption): 0, or the printer
+// condition of the failure.
+int WritePrinterBytes(int fd, std::string_view bytes);
 // Code page 437 text as UTF-8; control characters other than CR, LF, tab and form feed are
 // dropped.
 std::string Cp437ToUtf8(std::string_view bytes);

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     info.summaries["links75"] = "The stand-in play engine that the clubhouse hands each round to.";
 #ifdef HM_HAVE_GAMEMENU
     programs["gamemenu"] = gamemenu::Gamemenu;
-#endif
     info.summaries["gamemenu"] = "The start menu: Play, Problem Solving and Exit.";
+#endif
     return platform::RunHost(argc, argv, programs, "", info);
 }
