@@ -6,6 +6,7 @@
 
 #include "clubhouse/core/startup_repair.h"
 #include "platform/machine.h"
+#include "shared/record/checksum.h"
 
 namespace clubhouse {
 
@@ -55,7 +56,7 @@ bool CurrentMark(const platform::Disk& disk, const std::string& path, std::strin
         return true;
     }
     if (rc != platform::kOk) return false;
-    mark = Fingerprint(bytes);
+    mark = record::Checksum(bytes);
     if (contents) *contents = std::move(bytes);
     return true;
 }
@@ -79,7 +80,8 @@ bool Apply(platform::Machine& m, const std::string& dataDir,
         }
     }
     const std::string journal = dataDir + std::string(kMergeJournal);
-    if (const int rc = m.disk.Delete(journal); rc != platform::kOk && rc != platform::kFileNotFound) {
+    if (const int rc = m.disk.Delete(journal);
+        rc != platform::kOk && rc != platform::kFileNotFound) {
         ReportWriteFailure(m, rc, journal,
                            {"The statistics are in place; the next start removes the journal."});
         return false;
@@ -89,18 +91,6 @@ bool Apply(platform::Machine& m, const std::string& dataDir,
 
 }  // namespace
 
-std::string Fingerprint(std::string_view bytes) {
-    uint64_t h = 14695981039346656037ull;
-    for (char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out(16, '0');
-    for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<size_t>(i)] = kHex[h & 15];
-    return out;
-}
-
 std::string FormatJournal(const std::vector<JournalEntry>& entries) {
     std::string body;
     for (const JournalEntry& e : entries) {
@@ -109,7 +99,7 @@ std::string FormatJournal(const std::vector<JournalEntry>& entries) {
         body += "\n";
     }
     std::string out = std::string(kHeader) + std::to_string(entries.size()) + "\n" + body;
-    out += std::string(kTrailer) + Fingerprint(out) + "\n";
+    out += std::string(kTrailer) + record::Checksum(out) + "\n";
     return out;
 }
 
@@ -120,7 +110,8 @@ bool ParseJournal(std::string_view text, std::vector<JournalEntry>& entries) {
         return false;
     }
     const std::string_view signed_ = text.substr(0, trailer);
-    if (text.substr(trailer) != std::string(kTrailer) + Fingerprint(signed_) + "\n") return false;
+    if (text.substr(trailer) != std::string(kTrailer) + record::Checksum(signed_) + "\n")
+        return false;
     std::string_view rest = signed_, line;
     if (!TakeLine(rest, line) || !line.starts_with(kHeader)) return false;
     size_t count = 0;
@@ -159,8 +150,9 @@ JournalOutcome ReplayMergeJournal(platform::Machine& m, const std::string& dataD
     if (rc != platform::kOk || !ParseJournal(text, entries)) {
         // Cut or damaged: the merge never began, and its round is still in cumstats.dat.
         if (const int del = m.disk.Delete(journal); del != platform::kOk) {
-            ReportWriteFailure(m, del, journal, {"It is left over from an earlier start and is "
-                                                 "not used; remove it to go on."});
+            ReportWriteFailure(m, del, journal,
+                               {"It is left over from an earlier start and is "
+                                "not used; remove it to go on."});
             return JournalOutcome::Failed;
         }
         return JournalOutcome::Discarded;
@@ -181,11 +173,11 @@ CommitOutcome CommitMerge(platform::Machine& m, const std::string& dataDir,
                           const std::vector<JournalEntry>& entries) {
     const std::string journal = dataDir + std::string(kMergeJournal);
     if (const int rc = m.disk.WriteFile(journal, FormatJournal(entries)); rc != platform::kOk) {
-        ReportWriteFailure(m, rc, journal,
-                           {"Nothing of the round was merged: it stays in " + dataDir +
-                                "cumstats.dat",
-                            "and is merged at the next start. Make room on the disk, then start "
-                            "again."});
+        ReportWriteFailure(
+            m, rc, journal,
+            {"Nothing of the round was merged: it stays in " + dataDir + "cumstats.dat",
+             "and is merged at the next start. Make room on the disk, then start "
+             "again."});
         return CommitOutcome::NotBegun;
     }
     return Apply(m, dataDir, entries) ? CommitOutcome::Done : CommitOutcome::Pending;

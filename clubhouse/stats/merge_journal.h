@@ -19,12 +19,10 @@ inline constexpr std::string_view kMergeJournal = "merge.jnl";
 
 struct JournalEntry {
     std::string name;      // a plain 8.3 name in the data directory
-    std::string before;    // Fingerprint of what the file held before the merge; "-" missing
+    std::string before;    // record::Checksum of what the file held before the merge; "-" missing
     std::string contents;  // what it holds after
 };
 
-// A 64-bit FNV-1a hash of the bytes, 16 hex digits.
-std::string Fingerprint(std::string_view bytes);
 
 std::string FormatJournal(const std::vector<JournalEntry>& entries);
 // False for a journal that is cut, damaged or names a file outside the data directory.

@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "shared/layouts/player_stem.h"
 #include "shared/layouts/saved_round_gdt.h"
+#include "shared/record/checksum.h"
 #include "shared/ui/prompts.h"
 #include "shared/ui/toolkit.h"
 
@@ -262,7 +263,7 @@ void UpdateCumulativeStats(platform::Machine& m, Session& s) {
         EntryFor(m, data, NameOf(resultFile), layouts::FormatEmptiedCumstats(result)));
     // Files that already hold what they would get are left alone (an emptied file at each start).
     std::erase_if(entries,
-                  [](const JournalEntry& e) { return e.before == Fingerprint(e.contents); });
+                  [](const JournalEntry& e) { return e.before == record::Checksum(e.contents); });
     const CommitOutcome outcome =
         entries.empty() ? CommitOutcome::Done : CommitMerge(m, data, entries);
     if (outcome == CommitOutcome::NotBegun) {

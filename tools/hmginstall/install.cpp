@@ -17,6 +17,7 @@
 #include "platform/conditions.h"
 #include "platform/settings.h"
 #include "shared/layouts/catalog.h"
+#include "shared/record/checksum.h"
 #include "tools/hmginstall/retag.h"
 
 namespace hmginstall {
@@ -34,19 +35,6 @@ constexpr std::string_view kListTrailer = "END ";
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-// A 64-bit FNV-1a hash of the bytes, 16 hex digits.
-std::string Checksum(std::string_view bytes) {
-    uint64_t h = 14695981039346656037ull;
-    for (char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out(16, '0');
-    for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<size_t>(i)] = kHex[h & 15];
-    return out;
 }
 
 bool ReadHostFile(const fs::path& path, std::string& bytes) {
@@ -190,8 +178,7 @@ bool HasPictures(const fs::path& folder) {
 // The regular files of from/ (limited to `only` by lower-cased name when not empty), bound for
 // the home folder `to`.
 bool Collect(const fs::path& from, const fs::path& to, const std::string& listDir,
-             const std::set<std::string>& only, std::vector<ImageFile>& files,
-             std::string& error) {
+             const std::set<std::string>& only, std::vector<ImageFile>& files, std::string& error) {
     std::error_code ec;
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(from, ec)) {
@@ -222,9 +209,10 @@ bool Collect(const fs::path& from, const fs::path& to, const std::string& listDi
 std::string FormatImageList(const std::vector<ImageFile>& files) {
     std::string out = std::string(kListHeader) + std::to_string(files.size()) + "\n";
     for (const ImageFile& f : files) {
-        out += f.list + " " + std::to_string(f.bytes.size()) + " " + Checksum(f.bytes) + "\n";
+        out +=
+            f.list + " " + std::to_string(f.bytes.size()) + " " + record::Checksum(f.bytes) + "\n";
     }
-    out += std::string(kListTrailer) + Checksum(out) + "\n";
+    out += std::string(kListTrailer) + record::Checksum(out) + "\n";
     return out;
 }
 
@@ -235,8 +223,9 @@ bool ReadWholeList(const fs::path& path, std::string& text) {
     if (!text.starts_with(kListHeader)) return false;
     const size_t trailer = text.rfind(kListTrailer);
     if (trailer == std::string::npos || (trailer > 0 && text[trailer - 1] != '\n')) return false;
-    return text.substr(trailer) ==
-           std::string(kListTrailer) + Checksum(std::string_view(text).substr(0, trailer)) + "\n";
+    return text.substr(trailer) == std::string(kListTrailer) +
+                                       record::Checksum(std::string_view(text).substr(0, trailer)) +
+                                       "\n";
 }
 
 // The image's files against the list the build made of them (when there is one): a file that
@@ -257,7 +246,7 @@ bool MatchesBuiltList(const fs::path& path, const std::vector<ImageFile>& files,
         std::string first = "a file that is not in it";
         for (const ImageFile& f : files) {
             const std::string want =
-                f.list + " " + std::to_string(f.bytes.size()) + " " + Checksum(f.bytes);
+                f.list + " " + std::to_string(f.bytes.size()) + " " + record::Checksum(f.bytes);
             if (!std::getline(lines, line) || line != want) {
                 first = f.list;
                 break;
